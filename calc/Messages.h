@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace quorvel::messages {
+
+inline constexpr std::string_view InputNotProper = "Input data is not proper, change and try again!";
+inline constexpr std::string_view FileCanNotOpen = "File can not open!";
+inline constexpr std::string_view CalculationFinished = "Calculation is successfully finished !";
+
+} // namespace quorvel::messages

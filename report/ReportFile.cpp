@@ -1,0 +1,65 @@
+#include "ReportFile.h"
+
+#include "ReportIoError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+bool IsReadOnlyFile(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0)
+        return false;
+    return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+int FlagsFor(ReportFile::OpenMode mode) {
+    constexpr int common = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+    return mode == ReportFile::OpenMode::CreateOrTruncate ? common | O_CREAT | O_TRUNC
+                                                          : common | O_APPEND;
+}
+} // namespace
+
+ReportFile::~ReportFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool ReportFile::Open(const std::string& name, OpenMode mode) {
+    if (name.empty() || IsReadOnlyFile(name))
+        return false;
+    int descriptor = -1;
+    do {
+        descriptor = ::open(name.c_str(), FlagsFor(mode), 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    descriptor_ = descriptor;
+    return descriptor_ >= 0;
+}
+
+void ReportFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(descriptor_);
+            descriptor_ = -1;
+            throw ReportIoError(error);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void ReportFile::Close() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    // Linux releases the descriptor even when close reports an error.
+    if (::close(descriptor) != 0)
+        throw ReportIoError(errno);
+}
+
+} // namespace quorvel

@@ -1,5 +1,6 @@
 #include "ReportFile.h"
 
+#include "FileCalls.h"
 #include "ReportIoError.h"
 
 #include <cerrno>
@@ -25,7 +26,7 @@ int FlagsFor(ReportFile::OpenMode mode) {
 
 ReportFile::~ReportFile() {
     if (descriptor_ >= 0)
-        ::close(descriptor_);
+        ReportFileCalls().close(descriptor_);
 }
 
 bool ReportFile::Open(const std::string& name, OpenMode mode) {
@@ -33,7 +34,7 @@ bool ReportFile::Open(const std::string& name, OpenMode mode) {
         return false;
     int descriptor = -1;
     do {
-        descriptor = ::open(name.c_str(), FlagsFor(mode), 0666);
+        descriptor = ReportFileCalls().open(name.c_str(), FlagsFor(mode), 0666);
     } while (descriptor < 0 && errno == EINTR);
     descriptor_ = descriptor;
     return descriptor_ >= 0;
@@ -41,12 +42,12 @@ bool ReportFile::Open(const std::string& name, OpenMode mode) {
 
 void ReportFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        const ssize_t written = ReportFileCalls().write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             const int error = errno;
-            ::close(descriptor_);
+            ReportFileCalls().close(descriptor_);
             descriptor_ = -1;
             throw ReportIoError(error);
         }
@@ -58,7 +59,7 @@ void ReportFile::Close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
     // Linux releases the descriptor even when close reports an error.
-    if (::close(descriptor) != 0)
+    if (ReportFileCalls().close(descriptor) != 0)
         throw ReportIoError(errno);
 }
 

@@ -1,0 +1,18 @@
+#include "FileCalls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quorvel {
+namespace {
+int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+} // namespace
+
+FileCalls DefaultFileCalls() { return {OpenFile, ::write, ::close}; }
+
+FileCalls& ReportFileCalls() {
+    static FileCalls calls = DefaultFileCalls();
+    return calls;
+}
+
+} // namespace quorvel

@@ -1,0 +1,166 @@
+#include "ComputeRule.h"
+#include "DecimalSeparator.h"
+#include "RecordingHost.h"
+#include "ReportFileName.h"
+#include "ReportIoError.h"
+#include "ReportWriter.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using test::ReadFile;
+using test::RecordingHost;
+using test::TempDirectory;
+
+const std::string CannotOpen = "message: File can not open!";
+
+ScaleUpCase DefaultInputs() {
+    ScaleUpCase c;
+    c.DiameterOrig = 6.5;
+    c.LdOrig = 29;
+    c.DepthOrig = 0.4;
+    c.RpmOrig = 60.5;
+    c.OutputOrig = 60.9;
+    c.PowerOrig = 20;
+    c.PowerLawN = 0.7;
+    c.DiameterNew = 15;
+    c.LdNewInput = 29;
+    return c;
+}
+
+// Writes the input section and all six rule sections.
+void WriteWholeReport(ScaleUpCase c, MessageHost& host) {
+    WriteInputSection(c, host);
+    ASSERT_TRUE(c.WriteOk);
+    for (ScaleUpRule rule : AllScaleUpRules) {
+        ComputeRule(c, rule);
+        WriteRuleSection(c, rule, host);
+        ASSERT_TRUE(c.WriteOk);
+    }
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    EXPECT_EQ(start, bytes.size()) << "text after the last CR LF";
+    return lines;
+}
+
+class ReportWriter : public ::testing::Test {
+protected:
+    void SetUp() override { SetReportFileName("result.txt"); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+    TempDirectory directory;
+    RecordingHost host;
+};
+
+TEST_F(ReportWriter, DefaultInputsGiveTheExpectedFile) {
+    WriteWholeReport(DefaultInputs(), host);
+    const std::string report = ReadFile("result.txt");
+    EXPECT_EQ(report.size(), 3710u);
+    EXPECT_EQ(report, test::DefaultReport());
+    const auto lines = Lines(report);
+    ASSERT_EQ(lines.size(), 83u);
+    EXPECT_EQ(lines[2], "    Screw Diameter (cm)                         =  6.50");
+    EXPECT_EQ(lines[20], "    Scale-up factor    1.0      1.0     0.500   -1.000   1.500   1.500");
+    EXPECT_EQ(lines[36], "    Power Law Parameter <n>  (-)                =  0.700");
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(ReportWriter, ExistingLd24ShowsInEveryLdLineAndInLutterbeck) {
+    ScaleUpCase c = DefaultInputs();
+    c.LdOrig = 24;
+    WriteWholeReport(c, host);
+    const auto lines = Lines(ReadFile("result.txt"));
+    ASSERT_EQ(lines.size(), 83u);
+    EXPECT_EQ(lines[3], "    L/D (-)                                     =  24.00");
+    for (int ldLine : {13, 25, 38, 50, 62})
+        EXPECT_EQ(lines[static_cast<std::size_t>(ldLine)], lines[3]);
+    const std::vector<std::string> lutterbeck(lines.begin() + 70, lines.end());
+    EXPECT_EQ(lutterbeck[5], "    L/D (-)                                     =  29.00");
+    EXPECT_EQ(lutterbeck[6], "    Channel Depth of Meter. Zone (cm)           =  0.70");
+    EXPECT_EQ(lutterbeck[7], "    R.P.M. (rpm)                                =  23.7");
+    EXPECT_EQ(lutterbeck[8], "    Output (kg/hr)                              =  223.3");
+    EXPECT_EQ(lutterbeck[9], "    Power (kW)                                  =  73.3");
+    EXPECT_EQ(lutterbeck[12], "    Scale-up factor    1.0      1.0     0.672   -1.119   1.554   1.554");
+}
+
+TEST_F(ReportWriter, CommaSeparatorInNumbersButNotInTheFixedFactorText) {
+    SetDecimalSeparator(',');
+    WriteWholeReport(DefaultInputs(), host);
+    const auto lines = Lines(ReadFile("result.txt"));
+    EXPECT_EQ(lines[2], "    Screw Diameter (cm)                         =  6,50");
+    EXPECT_EQ(lines[20], "    Scale-up factor    1.0      1.0     0,500   -1,000   1,500   1,500");
+}
+
+TEST_F(ReportWriter, InputSectionReplacesAnExistingFile) {
+    test::WriteFile("result.txt", std::string(10000, 'x'));
+    ScaleUpCase c = DefaultInputs();
+    WriteInputSection(c, host);
+    EXPECT_TRUE(c.WriteOk);
+    const std::string expected = test::DefaultReport();
+    std::size_t inputSectionEnd = 0;
+    for (int line = 0; line < 9; ++line)
+        inputSectionEnd = expected.find("\r\n", inputSectionEnd) + 2;
+    EXPECT_EQ(ReadFile("result.txt"), expected.substr(0, inputSectionEnd));
+}
+
+TEST_F(ReportWriter, OpenFailuresShowTheMessageAndTouchNothing) {
+    std::filesystem::create_directory("folder");
+    test::WriteFile("locked.txt", "keep");
+    ::chmod("locked.txt", 0444);
+    for (const std::string name : {"", "folder", "missing/result.txt", "locked.txt"}) {
+        SCOPED_TRACE("name '" + name + "'");
+        SetReportFileName(name);
+        host.events.clear();
+        ScaleUpCase c = DefaultInputs();
+        c.WriteOk = true;
+        const int descriptors = test::OpenDescriptorCount();
+        WriteInputSection(c, host);
+        EXPECT_FALSE(c.WriteOk);
+        EXPECT_EQ(host.events, std::vector<std::string>{CannotOpen});
+        EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
+    }
+    EXPECT_EQ(ReadFile("locked.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(ReportWriter, RuleSectionNeverCreatesTheFile) {
+    ScaleUpCase c = DefaultInputs();
+    WriteInputSection(c, host);
+    std::filesystem::remove("result.txt");
+    ComputeRule(c, ScaleUpRule::Conventional);
+    WriteRuleSection(c, ScaleUpRule::Conventional, host);
+    EXPECT_FALSE(c.WriteOk);
+    EXPECT_EQ(host.events, std::vector<std::string>{CannotOpen});
+    EXPECT_FALSE(std::filesystem::exists("result.txt"));
+}
+
+TEST_F(ReportWriter, WriteFailureRaisesAnIoErrorAndClosesTheFile) {
+    SetReportFileName("/dev/full");
+    ScaleUpCase c = DefaultInputs();
+    c.WriteOk = false;
+    const int descriptors = test::OpenDescriptorCount();
+    try {
+        WriteInputSection(c, host);
+        FAIL() << "no I/O error";
+    } catch (const ReportIoError& error) {
+        EXPECT_EQ(error.errorNumber(), ENOSPC);
+        EXPECT_STREQ(error.what(), "I/O error 28: No space left on device");
+    }
+    EXPECT_FALSE(c.WriteOk); // keeps the value it had
+    EXPECT_EQ(test::OpenDescriptorCount(), descriptors);
+    EXPECT_TRUE(host.events.empty());
+}
+
+} // namespace
+} // namespace quorvel

@@ -24,12 +24,15 @@ constexpr std::int64_t UnderflowPosition = -330;
 struct DecimalNumber {
     std::array<char, KeptDigits + 32> text; // digits, then "e<exponent>"; filled as read
     std::size_t digitCount = 0;
+    std::uint64_t leadingValue = 0; // the first 19 significant digits as an integer
     std::int64_t exponent = 0;
     bool stickyDigit = false;
 
     void AddDigit(char digit) {
         if (digitCount == 0 && digit == '0')
             return; // leading zero
+        if (digitCount < 19)
+            leadingValue = leadingValue * 10 + static_cast<std::uint64_t>(digit - '0');
         if (digitCount < KeptDigits)
             text[digitCount++] = digit;
         else if (digit != '0')
@@ -101,11 +104,24 @@ std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
     if (number.digitCount == 0)
         return zero;
 
+    const std::int64_t scale = exponentPart - fractionDigits + droppedIntegerDigits;
+
+    // Exact fast path: at most 15 digits and a power of ten up to 10^22 are
+    // both exact doubles, so one multiplication or division rounds correctly.
+    if (number.digitCount <= 15 && scale >= -22 && scale <= 22) {
+        constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const auto mantissa = static_cast<double>(number.leadingValue);
+        const double value = scale >= 0 ? mantissa * PowersOfTen[static_cast<std::size_t>(scale)]
+                                         : mantissa / PowersOfTen[static_cast<std::size_t>(-scale)];
+        return negative ? -value : value;
+    }
+
     if (number.stickyDigit)
         number.text[number.digitCount++] = '1';
     const auto digits = static_cast<std::int64_t>(number.digitCount);
     // value = 0.d1d2... x 10^position
-    const std::int64_t scale = exponentPart - fractionDigits + droppedIntegerDigits;
     const std::int64_t position = scale + digits - (number.stickyDigit ? 1 : 0);
     if (position > OverflowPosition)
         return std::nullopt;

@@ -3,8 +3,12 @@
 #include "DecimalSeparator.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace quorvel {
 namespace {
@@ -42,28 +46,117 @@ DecimalForm EighteenDigits(double value) {
     return form;
 }
 
-// Cuts the digit string after digit n, rounding half away from zero on the
-// next digit alone.
-void CutAndRound(DecimalForm& form, int n) {
-    if (n < form.length && form.digits[n] >= '5') {
-        int last = n - 1;
-        while (last >= 0 && form.digits[last] == '9')
-            --last;
-        if (last < 0) {
-            form.digits[0] = '1';
-            form.length = 1;
-            ++form.k;
-        } else {
-            ++form.digits[last];
-            form.length = last + 1;
-        }
-    } else {
-        form.length = std::min(form.length, n);
-    }
+void DropTrailingZeros(DecimalForm& form) {
     while (form.length > 0 && form.digits[form.length - 1] == '0')
         --form.length;
     if (form.length == 0)
         form.negative = false;
+}
+
+// Keeps the first n digits increased by one unit in the last place.
+void RoundUpAt(DecimalForm& form, int n) {
+    int last = n - 1;
+    while (last >= 0 && form.digits[last] == '9')
+        --last;
+    if (last < 0) {
+        form.digits[0] = '1';
+        form.length = 1;
+        ++form.k;
+    } else {
+        ++form.digits[last];
+        form.length = last + 1;
+    }
+}
+
+// Cuts the digit string after digit n, rounding half away from zero on the
+// next digit alone.
+void CutAndRound(DecimalForm& form, int n) {
+    if (n < form.length && form.digits[n] >= '5')
+        RoundUpAt(form, n);
+    else
+        form.length = std::min(form.length, n);
+    DropTrailingZeros(form);
+}
+
+constexpr int MaxExactPowerOfTen = 27; // 5^27 < 2^64: 10^27 is exact in long double
+
+constexpr std::array<long double, MaxExactPowerOfTen + 1> PowersOfTen = [] {
+    std::array<long double, MaxExactPowerOfTen + 1> powers{};
+    long double power = 1;
+    for (long double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Fast path for the cut: scale the value so that its first n digits form
+// the integer part x (one correctly rounded extended operation, relative
+// error below 2^-64), then decide the rounding by the fraction of x. The
+// exact 18-digit route can only decide differently when the exact fraction
+// lies within 10^(n-18) of one half, so fractions within twice that go the
+// exact way; so do values whose digit count the estimate got wrong.
+// The value of an integral long double in [1, 2^63), read from its bits:
+// cheaper than a conversion, which reloads the x87 control word.
+std::uint64_t IntegerValue(long double integral) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &integral, sizeof bytes);
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const int exponent = (signAndExponent & 0x7fff) - 16383;
+    return significand >> (63 - exponent);
+}
+
+bool CutByScaling(double magnitude, int precision, int digits, DecimalForm& form) {
+    if (magnitude < std::numeric_limits<double>::min())
+        return false;
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    // magnitude lies in [2^(e-1), 2^e): its decimal exponent is k or k + 1.
+    int k = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
+    if (k > MaxExactPowerOfTen || k < -MaxExactPowerOfTen)
+        return false;
+    const long double extended = magnitude;
+    if (k >= 0 ? extended >= PowersOfTen[static_cast<std::size_t>(k)]
+               : extended * PowersOfTen[static_cast<std::size_t>(-k)] >= 1)
+        ++k;
+
+    const int reach = k + digits;
+    if (reach <= 0)
+        return false; // rounds to zero or one unit: rare, exact way
+    const int n = std::min(reach, precision);
+    const int shift = n - k;
+    if (shift > MaxExactPowerOfTen || shift < -MaxExactPowerOfTen)
+        return false;
+    const long double x = shift >= 0 ? extended * PowersOfTen[static_cast<std::size_t>(shift)]
+                                     : extended / PowersOfTen[static_cast<std::size_t>(-shift)];
+    const long double lower = PowersOfTen[static_cast<std::size_t>(n - 1)];
+    const long double upper = PowersOfTen[static_cast<std::size_t>(n)];
+    if (x < lower || x >= upper)
+        return false;
+    // x + 2^63 rounds x to the nearest integer in the 64-bit significand;
+    // the fraction is then exact and the rounding away from a half is the
+    // nearest integer itself.
+    constexpr long double TwoTo63 = 9223372036854775808.0L;
+    const long double nearest = (x + TwoTo63) - TwoTo63;
+    const long double margin = 2 * upper / PowersOfTen[18];
+    if (std::fabs(std::fabs(x - nearest) - 0.5L) <= margin)
+        return false;
+    std::uint64_t integer = IntegerValue(nearest);
+    if (integer == IntegerValue(upper)) {
+        integer = 1;
+        form.length = 1;
+        ++k;
+    } else {
+        form.length = n;
+    }
+    for (int i = form.length - 1; i >= 0; --i, integer /= 10)
+        form.digits[i] = static_cast<char>('0' + integer % 10);
+    form.k = k;
+    DropTrailingZeros(form);
+    return true;
 }
 
 char DigitAt(const DecimalForm& form, int index) {
@@ -129,13 +222,17 @@ void AppendFixed(std::string& out, double value, int precision, int digits, char
     digits = std::clamp(digits, 0, MaxDigits);
 
     DecimalForm form;
-    if (value != 0)
-        form = EighteenDigits(value);
-    const int reach = form.k + digits; // digits up to the requested decimal place
-    if (reach < 0)
-        form = DecimalForm{};
-    else if (form.length > 0)
-        CutAndRound(form, std::min(reach, precision));
+    if (value != 0) {
+        form.negative = std::signbit(value);
+        if (!CutByScaling(std::fabs(value), precision, digits, form)) {
+            form = EighteenDigits(value);
+            const int reach = form.k + digits; // digits up to the requested decimal place
+            if (reach < 0)
+                form = DecimalForm{};
+            else
+                CutAndRound(form, std::min(reach, precision));
+        }
+    }
 
     if (form.k > precision)
         AppendScientificForm(out, form, digits, separator);

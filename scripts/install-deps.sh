@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quorvel needs to build, run and test, skipping
+# those already installed. Works as root or through sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config
+  # engine tests and benchmarks
+  libgtest-dev libbenchmark-dev
+  # desktop application and its font
+  qt6-base-dev libgl-dev fonts-ipafont-gothic
+  # end-to-end test: real X server, real keystrokes, screenshots
+  xvfb xdotool imagemagick x11-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  as_root=(sudo)
+fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

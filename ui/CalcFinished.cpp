@@ -1,0 +1,69 @@
+#include "CalcFinished.h"
+
+#include "BevelPanel.h"
+#include "Glyphs.h"
+#include "UiFonts.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quorvel::ui {
+
+TFinishForm* FinishForm = nullptr;
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const QString& text, int pixelSize, QColor colour, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(fonts::Gothic(pixelSize));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+TFinishForm::TFinishForm() {
+    setWindowTitle(QStringLiteral("Finsh"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(308, 179);
+    setFont(fonts::Gothic(12));
+    setWindowIcon(glyphs::Application());
+
+    Panel1 = new BevelPanel(this, 1, false);
+    Panel1->setGeometry(16, 16, 273, 49);
+    Label1 = MakeLabel(Panel1, QStringLiteral("Calculation is successfully finished !"), 16, QColor(0, 0, 255), {19, 16});
+    BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), this);
+    BitBtn1->setGeometry(112, 136, 73, 25);
+    BitBtn1->setDefault(true);
+    Label2 = MakeLabel(this, QStringLiteral("2008.8.6"), 15, palette().color(QPalette::WindowText), {122, 104});
+    Label3 = MakeLabel(this, QStringLiteral("Quorvel"), 16, QColor(128, 0, 0), {112, 80});
+    connect(BitBtn1, &QPushButton::clicked, this, &TFinishForm::BitBtn1Click);
+}
+
+void TFinishForm::ShowModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
+        }
+    }
+    BitBtn1->setFocus();
+    exec();
+}
+
+void TFinishForm::BitBtn1Click() { accept(); }
+
+void TFinishForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept(); // there is no cancel button
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace quorvel::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace quorvel::ui {
+class BevelPanel;
+
+// The completion dialog: tells that a run finished and its report was
+// written. Created once, hidden; shown modally after every successful run.
+class TFinishForm : public QDialog {
+public:
+    TFinishForm();
+
+    // Shows the dialog modally and returns once it is closed, by OK, Enter,
+    // Space, the close box or Alt+F4. Centred the first time; afterwards
+    // where it was last closed.
+    void ShowModal();
+
+    BevelPanel* Panel1;
+    QLabel* Label1;
+    QPushButton* BitBtn1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BitBtn1Click();
+    bool shownBefore_ = false;
+};
+
+// The one completion dialog of the process, created at start-up.
+extern TFinishForm* FinishForm;
+
+} // namespace quorvel::ui

@@ -1,0 +1,98 @@
+#include "DirectoryListBox.h"
+
+#include "FileSystem.h"
+#include "Glyphs.h"
+
+#include <QStyledItemDelegate>
+
+namespace quorvel::ui {
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+constexpr int LevelRole = Qt::UserRole + 1;
+constexpr int IndentPerLevel = 4;
+constexpr int ItemHeight = 16;
+
+// Indents each entry by its level below the root.
+class IndentingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.adjust(IndentPerLevel * index.data(LevelRole).toInt(), 0, 0, 0);
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
+    }
+};
+
+// The directories from the root down to `path`, the root first.
+std::vector<std::string> PathFromRoot(const std::string& path, const std::string& root) {
+    std::vector<std::string> chain{root};
+    std::string rest = path.size() > root.size() ? path.substr(root.size()) : std::string();
+    std::string current = root;
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string::npos)
+            end = rest.size();
+        if (end > start) {
+            current = fs::JoinPath(current, rest.substr(start, end - start));
+            chain.push_back(current);
+        }
+        start = end + 1;
+    }
+    return chain;
+}
+
+QString DisplayName(const std::string& path) {
+    if (path == "/")
+        return QStringLiteral("/");
+    return QString::fromStdString(path.substr(path.rfind('/') + 1));
+}
+
+} // namespace
+
+DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new IndentingDelegate(this));
+    setUniformItemSizes(true);
+    setIconSize({16, 16});
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::EnterItem);
+}
+
+void DirectoryListBox::SetDirectory(const std::string& path, const std::string& root) {
+    const std::vector<std::string> subdirectories = fs::Subdirectories(path);
+    fs::ChangeDirectory(path);
+    directory_ = fs::CurrentDirectory();
+    root_ = root;
+    Rebuild(subdirectories);
+    emit DirectoryChanged();
+}
+
+void DirectoryListBox::EnterItem(QListWidgetItem* item) {
+    SetDirectory(item->data(PathRole).toString().toStdString(), root_);
+}
+
+void DirectoryListBox::Rebuild(const std::vector<std::string>& subdirectories) {
+    clear();
+    const std::vector<std::string> chain = PathFromRoot(directory_, root_);
+    int level = 0;
+    for (const std::string& directory : chain) {
+        const bool isCurrent = &directory == &chain.back();
+        auto* item = new QListWidgetItem(isCurrent ? glyphs::CurrentFolder() : glyphs::OpenFolder(),
+                                         DisplayName(directory), this);
+        item->setData(PathRole, QString::fromStdString(directory));
+        item->setData(LevelRole, level++);
+        if (isCurrent)
+            setCurrentItem(item);
+    }
+    for (const std::string& name : subdirectories) {
+        auto* item = new QListWidgetItem(glyphs::ClosedFolder(), QString::fromStdString(name), this);
+        item->setData(PathRole, QString::fromStdString(fs::JoinPath(directory_, name)));
+        item->setData(LevelRole, level);
+    }
+}
+
+} // namespace quorvel::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <string>
+
+namespace quorvel::ui {
+
+// The directory list: the drive's root, the path down to the current
+// directory, the current directory (selected) and its subdirectories. A
+// double click enters a directory; a single click only selects.
+class DirectoryListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirectoryListBox(QWidget* parent);
+
+    const std::string& Directory() const { return directory_; }
+    const std::string& Root() const { return root_; }
+
+    // Enters `path` under the drive `root`: reads it, makes it the process's
+    // current directory and rebuilds the list. Throws fs::BrowserIoError and
+    // leaves everything as it was when the directory cannot be entered.
+    void SetDirectory(const std::string& path, const std::string& root);
+
+signals:
+    void DirectoryChanged();
+
+private:
+    void EnterItem(QListWidgetItem* item);
+    void Rebuild(const std::vector<std::string>& subdirectories);
+
+    std::string directory_;
+    std::string root_;
+};
+
+} // namespace quorvel::ui

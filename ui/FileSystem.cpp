@@ -1,0 +1,150 @@
+#include "FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel::ui::fs {
+namespace {
+
+std::string MessageFor(int errorNumber, const std::string& path) {
+    return std::string(std::strerror(errorNumber)) + " (I/O error " + std::to_string(errorNumber) +
+           "): " + path;
+}
+
+// File systems that hold no user files.
+bool IsPseudoFileSystem(const std::string& type) {
+    static const std::set<std::string> pseudo{
+        "proc",    "sysfs",    "devtmpfs", "devpts",     "tmpfs",      "cgroup",  "cgroup2",
+        "securityfs", "pstore", "debugfs", "tracefs",    "configfs",   "fusectl", "mqueue",
+        "hugetlbfs", "bpf",    "binfmt_misc", "autofs",  "rpc_pipefs", "nsfs",    "efivarfs",
+        "ramfs",   "selinuxfs", "overlay_internal"};
+    return pseudo.contains(type);
+}
+
+// "\040" in /proc/self/mounts stands for a blank, and so on.
+std::string UnescapeMountField(const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            out += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+// Labels from /dev/disk/by-label, keyed by the device they point to.
+std::string VolumeLabelOf(const std::string& device) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(device, error);
+    if (error)
+        return {};
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/disk/by-label", error)) {
+        std::error_code linkError;
+        if (std::filesystem::canonical(entry.path(), linkError) == target && !linkError)
+            return entry.path().filename().string();
+    }
+    return {};
+}
+
+bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
+    const int order = ::strcasecmp(a.c_str(), b.c_str());
+    return order != 0 ? order < 0 : a < b;
+}
+
+std::vector<std::string> Entries(const std::string& path, bool wantDirectories) {
+    std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(path.c_str()), ::closedir);
+    if (!directory)
+        throw BrowserIoError(errno, path);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(directory.get())) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.')
+            continue; // hidden, "." and ".."
+        struct stat status {};
+        if (::stat(JoinPath(path, name).c_str(), &status) != 0)
+            continue;
+        if (wantDirectories ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), CaseInsensitiveLess);
+    return names;
+}
+
+} // namespace
+
+BrowserIoError::BrowserIoError(int errorNumber, const std::string& path)
+    : std::runtime_error(MessageFor(errorNumber, path)), errorNumber_(errorNumber) {}
+
+std::vector<Drive> MountedDrives() {
+    std::vector<Drive> drives;
+    std::ifstream mounts("/proc/self/mounts");
+    std::string line;
+    std::set<std::string> seen;
+    while (std::getline(mounts, line)) {
+        std::istringstream fields(line);
+        std::string device, mountPoint, type;
+        fields >> device >> mountPoint >> type;
+        mountPoint = UnescapeMountField(mountPoint);
+        if (IsPseudoFileSystem(type) || !seen.insert(mountPoint).second)
+            continue;
+        drives.push_back({mountPoint, device.starts_with("/dev/") ? VolumeLabelOf(device) : ""});
+    }
+    if (!seen.contains("/"))
+        drives.push_back({"/", ""});
+    std::sort(drives.begin(), drives.end(), [](const Drive& a, const Drive& b) {
+        if (a.root == "/" || b.root == "/")
+            return a.root == "/" && b.root != "/";
+        return a.root < b.root;
+    });
+    return drives;
+}
+
+std::size_t DriveOf(const std::vector<Drive>& drives, const std::string& path) {
+    std::size_t best = 0, bestLength = 0;
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        const std::string& root = drives[i].root;
+        const bool contains = root == "/" || path == root || path.starts_with(root + "/");
+        if (contains && root.size() >= bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
+std::string CurrentDirectory() {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr)
+        throw BrowserIoError(errno, ".");
+    return buffer;
+}
+
+void ChangeDirectory(const std::string& path) {
+    if (::chdir(path.c_str()) != 0)
+        throw BrowserIoError(errno, path);
+}
+
+std::vector<std::string> Subdirectories(const std::string& path) { return Entries(path, true); }
+std::vector<std::string> RegularFiles(const std::string& path) { return Entries(path, false); }
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty() || directory.back() == '/')
+        return directory + name;
+    return directory + "/" + name;
+}
+
+} // namespace quorvel::ui::fs

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The folder browser's view of the file system, on POSIX calls.
+namespace quorvel::ui::fs {
+
+// A directory could not be entered or read.
+class BrowserIoError : public std::runtime_error {
+public:
+    BrowserIoError(int errorNumber, const std::string& path);
+    int errorNumber() const noexcept { return errorNumber_; }
+
+private:
+    int errorNumber_;
+};
+
+// A mounted file-system root the drive selector offers.
+struct Drive {
+    std::string root;   // mount point, "/" first
+    std::string volume; // file-system label, empty when it has none
+};
+
+// Real (non-pseudo) file systems, "/" first, then by mount point.
+std::vector<Drive> MountedDrives();
+
+// The drive whose root is the longest prefix of `path`.
+std::size_t DriveOf(const std::vector<Drive>& drives, const std::string& path);
+
+std::string CurrentDirectory();
+
+// Makes `path` the process's current directory; throws BrowserIoError.
+void ChangeDirectory(const std::string& path);
+
+// Names of non-hidden subdirectories (or regular files) of `path`, sorted
+// regardless of case. Throws BrowserIoError when it cannot be read.
+std::vector<std::string> Subdirectories(const std::string& path);
+std::vector<std::string> RegularFiles(const std::string& path);
+
+// "/a/b" + "c" with exactly one slash between.
+std::string JoinPath(const std::string& directory, const std::string& name);
+
+} // namespace quorvel::ui::fs

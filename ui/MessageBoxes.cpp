@@ -1,0 +1,40 @@
+#include "MessageBoxes.h"
+
+#include "ErrorText.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace quorvel::ui {
+namespace {
+
+QString& Title() {
+    static QString title;
+    return title;
+}
+
+void ShowCentred(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, Title(), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        box.move(std::max(0, area.x() + (area.width() - box.width()) / 2),
+                 std::max(0, area.y() + (area.height() - box.height()) / 2));
+    }
+    box.exec();
+}
+
+} // namespace
+
+void SetMessageBoxTitle(const QString& title) { Title() = title; }
+const QString& MessageBoxTitle() { return Title(); }
+
+void ShowMessageBox(const QString& text) { ShowCentred(QMessageBox::NoIcon, text); }
+
+void ShowErrorReport(const char* message) {
+    ShowCentred(QMessageBox::Critical, QString::fromStdString(ErrorReportText(message)));
+}
+
+} // namespace quorvel::ui

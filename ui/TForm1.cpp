@@ -1,0 +1,253 @@
+#include "TForm1.h"
+
+#include "Banner.h"
+#include "BevelPanel.h"
+#include "CalcFinished.h"
+#include "DecimalSeparator.h"
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "EditTexts.h"
+#include "FileListBox.h"
+#include "FileSystem.h"
+#include "Glyphs.h"
+#include "MessageBoxes.h"
+#include "RunCalculation.h"
+#include "UiFonts.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quorvel::ui {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr QColor Blue(0, 0, 255);
+constexpr QColor Red(255, 0, 0);
+
+void SetTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour); // the window's background role is Button
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setFont(fonts::Gothic(12));
+    SetTextColour(label, Blue);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bool enabled) {
+    auto* edit = new QLineEdit(QString::fromStdString(text), parent);
+    edit->setFont(fonts::Gothic(12));
+    edit->setGeometry(geometry);
+    edit->setEnabled(enabled);
+    edit->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    return edit;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* caption, QRect geometry, int pixelSize) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
+    group->setFont(fonts::Gothic(pixelSize));
+    group->setGeometry(geometry);
+    return group;
+}
+
+} // namespace
+
+TForm1::TForm1() : separator_(DecimalSeparator()) {
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(glyphs::Application());
+    setFont(fonts::Gothic(12));
+    resize(525, 443);
+    setBackgroundRole(QPalette::Button);
+
+    Panel1 = new BevelPanel(this, 1, true);
+    Panel1->setGeometry(0, 0, 525, 443);
+    Panel2 = new BevelPanel(Panel1, 2, true);
+    Panel2->setGeometry(7, 7, 520, 151);
+    Image1 = new QLabel(Panel2);
+    Image1->setGeometry(4, 4, 512, 143);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+
+    CreateInputs();
+    CreateBrowser();
+    CreateButtons();
+    SetUpKeyboard();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - 525) / 2, area.y() + (area.height() - 443) / 2);
+    }
+}
+
+void TForm1::CreateInputs() {
+    const EditTexts initial = InitialEditTexts(separator_);
+    GroupBox1 = MakeGroup(Panel1, "Input Data", {14, 163, 332, 218}, 15);
+    Label1 = MakeLabel(GroupBox1, "Screw Diameter (cm)", 18, 16);
+    Label2 = MakeLabel(GroupBox1, "L/D (-)", 18, 35);
+    Label3 = MakeLabel(GroupBox1, "Channel Depth of Meter. Zone  (cm)", 18, 54);
+    Label4 = MakeLabel(GroupBox1, "R.P.M. (prm)", 18, 73);
+    Label5 = MakeLabel(GroupBox1, "Output (kg/hr)", 18, 93);
+    Label6 = MakeLabel(GroupBox1, "Power (kW)", 18, 112);
+    Label9 = MakeLabel(GroupBox1, "Power Law Parameter <n>  (-)", 18, 131);
+    Edit1 = MakeEdit(GroupBox1, initial.Edit1, {242, 14, 67, 20}, true);
+    Edit2 = MakeEdit(GroupBox1, initial.Edit2, {242, 32, 67, 20}, true);
+    Edit3 = MakeEdit(GroupBox1, initial.Edit3, {242, 51, 67, 20}, true);
+    Edit4 = MakeEdit(GroupBox1, initial.Edit4, {243, 70, 67, 20}, true);
+    Edit5 = MakeEdit(GroupBox1, initial.Edit5, {242, 89, 67, 20}, true);
+    Edit6 = MakeEdit(GroupBox1, initial.Edit6, {242, 107, 67, 20}, true);
+    Edit10 = MakeEdit(GroupBox1, initial.Edit10, {242, 127, 67, 20}, false);
+
+    Panel3 = MakeGroup(GroupBox1, "Scale-Up Extruder", {8, 153, 315, 59}, 12);
+    Label7 = MakeLabel(Panel3, "Screw Diameter (cm)", 13, 16);
+    Label8 = MakeLabel(Panel3, "L/D (-)     <for Lutterbeck only>", 13, 34);
+    Edit7 = MakeEdit(Panel3, initial.Edit7, {235, 11, 67, 20}, false);
+    Edit8 = MakeEdit(Panel3, initial.Edit8, {235, 30, 67, 20}, false);
+
+    GroupBox2 = MakeGroup(Panel1, "Save File Name", {226, 385, 123, 53}, 12);
+    SetTextColour(GroupBox2, Red);
+    Edit9 = MakeEdit(GroupBox2, initial.Edit9, {14, 18, 95, 20}, true);
+    SetTextColour(Edit9, Qt::black);
+    Edit9->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::CreateBrowser() {
+    DriveComboBox1 = new DriveComboBox(Panel1);
+    DriveComboBox1->setGeometry(362, 171, 152, 18);
+    DirectoryListBox1 = new DirectoryListBox(Panel1);
+    DirectoryListBox1->setGeometry(363, 195, 152, 97);
+    FileListBox1 = new FileListBox(Panel1);
+    FileListBox1->setGeometry(363, 299, 152, 131);
+
+    connect(DriveComboBox1, &DriveComboBox::DriveChosen, this, &TForm1::EnterDirectory);
+    connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, this, [this] {
+        DriveComboBox1->ShowDirectory(DirectoryListBox1->Directory(), DirectoryListBox1->Root());
+        FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+    });
+    const std::string start = fs::CurrentDirectory();
+    EnterDirectory(start, DriveComboBox1->RootOf(start));
+}
+
+void TForm1::CreateButtons() {
+    BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), Panel1);
+    BitBtn1->setGeometry(17, 392, 90, 30);
+    BitBtn2 = new QPushButton(glyphs::Door(), QStringLiteral("Close(&C)"), Panel1);
+    BitBtn2->setGeometry(122, 392, 90, 30);
+    for (QPushButton* button : {BitBtn1, BitBtn2})
+        button->setFont(fonts::Gothic(15));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+}
+
+void TForm1::SetUpKeyboard() {
+    // Only Edit1..Edit6 are tab stops; everything else takes the focus by mouse.
+    for (QWidget* widget : std::initializer_list<QWidget*>{DriveComboBox1, DirectoryListBox1, FileListBox1,
+                                                           BitBtn1, BitBtn2, Edit9})
+        widget->setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Edit3);
+    QWidget::setTabOrder(Edit3, Edit4);
+    QWidget::setTabOrder(Edit4, Edit5);
+    QWidget::setTabOrder(Edit5, Edit6);
+    // Enter acts as OK wherever the focus is; the focused control never sees it.
+    for (QWidget* widget : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9,
+                                                           DriveComboBox1, DirectoryListBox1, FileListBox1,
+                                                           BitBtn1, BitBtn2})
+        widget->installEventFilter(this);
+    Edit1->setFocus();
+}
+
+EditTexts TForm1::Texts() const {
+    EditTexts texts;
+    texts.Edit1 = Edit1->text().toStdString();
+    texts.Edit2 = Edit2->text().toStdString();
+    texts.Edit3 = Edit3->text().toStdString();
+    texts.Edit4 = Edit4->text().toStdString();
+    texts.Edit5 = Edit5->text().toStdString();
+    texts.Edit6 = Edit6->text().toStdString();
+    texts.Edit7 = Edit7->text().toStdString();
+    texts.Edit8 = Edit8->text().toStdString();
+    texts.Edit9 = Edit9->text().toStdString();
+    texts.Edit10 = Edit10->text().toStdString();
+    return texts;
+}
+
+void TForm1::BitBtn1Click() { RunCalculation(Texts(), *this); }
+
+void TForm1::BitBtn2Click() { close(); }
+
+void TForm1::FormClose(QCloseEvent* event) {
+    // Nothing to save: every close request is accepted.
+    event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Panel1->setGeometry(rect());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        LoadDecimalSeparatorFromLocale();
+        UseDecimalSeparator(DecimalSeparator());
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::UseDecimalSeparator(char separator) {
+    SetDecimalSeparator(separator);
+    if (separator == separator_)
+        return;
+    // The fixed inputs cannot be edited: keep them readable in the new separator.
+    const EditTexts initial = InitialEditTexts(separator);
+    Edit10->setText(QString::fromStdString(initial.Edit10));
+    Edit7->setText(QString::fromStdString(initial.Edit7));
+    Edit8->setText(QString::fromStdString(initial.Edit8));
+    separator_ = separator;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            BitBtn1Click();
+            return true;
+        }
+        // Like a focused button's own mnemonic: C alone closes while OK has the focus.
+        if (watched == BitBtn1 && key->key() == Qt::Key_C && key->modifiers() == Qt::NoModifier) {
+            BitBtn2Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::EnterDirectory(const std::string& directory, const std::string& root) {
+    DirectoryListBox1->SetDirectory(directory, root);
+}
+
+void TForm1::ShowMessage(std::string_view text) {
+    ShowMessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::ShowCompletion() { FinishForm->ShowModal(); }
+
+void TForm1::RefreshFileList() { FileListBox1->Update(); }
+
+} // namespace quorvel::ui

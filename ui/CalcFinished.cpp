@@ -23,6 +23,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int pixelSize, QColor co
     label->adjustSize();
     return label;
 }
+// Narrows a face that runs wider than the layout's 238 pixels, keeping its
+// height, so that the whole message stays inside its panel.
+void FitToWidth(QLabel* label, int width) {
+    const int natural = label->sizeHint().width();
+    if (natural <= width)
+        return;
+    QFont font = label->font();
+    font.setStretch(100 * width / natural);
+    label->setFont(font);
+    label->adjustSize();
+}
 } // namespace
 
 TFinishForm::TFinishForm() {
@@ -36,6 +47,7 @@ TFinishForm::TFinishForm() {
     Panel1 = new BevelPanel(this, 1, false);
     Panel1->setGeometry(16, 16, 273, 49);
     Label1 = MakeLabel(Panel1, QStringLiteral("Calculation is successfully finished !"), 16, QColor(0, 0, 255), {19, 16});
+    FitToWidth(Label1, 238);
     BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), this);
     BitBtn1->setGeometry(112, 136, 73, 25);
     BitBtn1->setDefault(true);

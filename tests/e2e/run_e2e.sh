@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Drives the real quorvel in a real X server with real keystrokes:
+#   run_e2e.sh APP EXPECTED_REPORT ARTIFACT_DIR
+# Starts Xvfb, types into the window with xdotool, checks the messages, the
+# completion dialog, the report bytes and the exit status, and keeps a
+# screenshot of the window with the dialog open.
+set -euo pipefail
+app=$1 expected=$2 artifacts=$3
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+xvfb_pid="" app_pid=""
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "e2e: $*" >&2; exit 1; }
+
+# A free display number, then the server.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# Waits until exactly N visible windows have a title matching PATTERN.
+wait_windows() {
+  local pattern=$1 count=$2
+  for _ in $(seq 100); do
+    [[ $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | wc -l) -eq $count ]] && return 0
+    sleep 0.1
+  done
+  fail "expected $count window(s) named $pattern"
+}
+
+cd "$work"
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_windows '^Quorvel$' 1
+main=$(xdotool search --onlyvisible --name '^Quorvel$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+
+click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.2; }
+edit1=(290 187)  # Edit1: group box at 14,163 + edit at 242,14, near its middle
+
+# 1. Text that is not a number: the input message, no report.
+click_at "${edit1[@]}"
+xdotool key ctrl+a
+xdotool type --delay 20 '6,5x'
+xdotool key Return
+wait_windows '^quorvel$' 2          # the message box, titled after the executable
+xdotool key Return
+wait_windows '^quorvel$' 1
+[[ ! -e result.txt ]] || fail "a report was written for invalid input"
+
+# 2. The real value, Tab through the fields, Enter: the report and the dialog.
+click_at "${edit1[@]}"
+xdotool key ctrl+a
+xdotool type --delay 20 '6.5'
+xdotool key Tab Tab Return
+wait_windows '^Finsh$' 1
+sleep 0.3
+import -window root "$artifacts/e2e-window.png"
+[[ -f result.txt ]] || fail "no report while the dialog is open"
+cmp result.txt "$expected" || fail "the report differs from the expected bytes"
+xdotool key Escape                  # does nothing in the dialog
+sleep 0.3
+wait_windows '^Finsh$' 1
+xdotool key Return
+wait_windows '^Finsh$' 0
+
+# 3. Alt+C closes the application with exit status 0.
+click_at "${edit1[@]}"
+xdotool key alt+c
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "quorvel exited with $status"
+echo "e2e: passed (screenshot: $artifacts/e2e-window.png)"

@@ -1,0 +1,43 @@
+#include "ModalWatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvel::test {
+
+ModalWatcher::ModalWatcher() {
+    connect(&timer_, &QTimer::timeout, this, &ModalWatcher::Poll);
+    timer_.start(5);
+}
+
+void ModalWatcher::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == current_ || !modal->isVisible())
+        return;
+    current_ = modal;
+    SeenModal record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, false};
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        record.text = box->text();
+        record.errorIcon = box->icon() == QMessageBox::Critical;
+    }
+    seen.push_back(record);
+    if (!onShown || !onShown(modal))
+        CloseModal(modal);
+    current_ = nullptr;
+}
+
+void CloseModal(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->button(QMessageBox::Ok)->click();
+        return;
+    }
+    for (auto* button : modal->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("OK")) {
+            button->click();
+            return;
+        }
+}
+
+} // namespace quorvel::test

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Whole-process start-up of quorvel against a bare Qt window of the same size:
+# time from launch until the window is mapped (polled from outside with
+# xdotool), and peak resident memory (VmHWM) at that moment. The two are
+# started alternately, RUNS times each, in one private Xvfb. A third column
+# is the bare window showing one label: what any window with text pays for
+# Qt's font system.
+#   measure_startup.sh QUORVEL BARE_WINDOW [RUNS]
+set -euo pipefail
+quorvel=$(realpath "$1") bare=$(realpath "$2") runs=${3:-20}
+work=$(mktemp -d)
+display=80
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Prints "milliseconds peak_kib" for one start of PROGRAM with window TITLE.
+one_start() {
+  local program=$1 title=$2 start end pid hwm
+  shift 2
+  start=$(date +%s%N)
+  (cd "$work" && exec "$program" "$@" >/dev/null 2>&1) &
+  pid=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "$program did not start" >&2; exit 1; }
+  done
+  end=$(date +%s%N)
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(( (end - start) / 1000000 )) $hwm"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+: >"$work/quorvel.txt"; : >"$work/bare.txt"; : >"$work/label.txt"
+for _ in $(seq "$runs"); do
+  one_start "$quorvel" Quorvel >>"$work/quorvel.txt"
+  one_start "$bare" BareWindow >>"$work/bare.txt"
+  one_start "$bare" BareWindow --with-label >>"$work/label.txt"
+done
+column() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+q_ms=$(column quorvel 1) b_ms=$(column bare 1) l_ms=$(column label 1)
+q_kb=$(column quorvel 2) b_kb=$(column bare 2) l_kb=$(column label 2)
+printf 'runs each: %d (alternating)\n' "$runs"
+printf 'start-up to mapped, median: quorvel %s ms; bare window %s ms (ratio %s); with one label %s ms (ratio %s)\n' \
+  "$q_ms" "$b_ms" "$(ratio "$q_ms" "$b_ms")" "$l_ms" "$(ratio "$q_ms" "$l_ms")"
+printf 'peak memory (VmHWM), median: quorvel %s KiB; bare window %s KiB (ratio %s); with one label %s KiB (ratio %s)\n' \
+  "$q_kb" "$b_kb" "$(ratio "$q_kb" "$b_kb")" "$l_kb" "$(ratio "$q_kb" "$l_kb")"

@@ -270,12 +270,24 @@ private slots:
             }
             if (shown == 2)
                 firstPlace -= dialog->pos();
+            if (shown == 3) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                return true;
+            }
+            if (shown == 4) {
+                dialog->close(); // the title bar's close box
+                return true;
+            }
             return false;
         };
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QVERIFY(!finish->isVisible());
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-        QCOMPARE(shown, 2);
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        std::filesystem::remove("result.txt");
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(shown, 4);
+        QCOMPARE(Names(form->FileListBox1), QStringList{"result.txt"}); // refreshed after the close box too
         QVERIFY(okFocused);
         QCOMPARE(firstPlace, QPoint(-40, -30)); // reopened where it was closed
         QCOMPARE(finish->size(), QSize(308, 179));

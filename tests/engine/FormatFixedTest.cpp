@@ -1,13 +1,11 @@
 #include "DecimalSeparator.h"
 #include "FormatFixed.h"
+#include "ReferenceFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <random>
 #include <limits>
 #include <string>
@@ -78,71 +76,6 @@ TEST(FormatFixed, SpecialValues) {
 namespace quorvel {
 namespace {
 
-// An independent slow formatter: 18 digits from printf (exact, ties to
-// even), then the cut, the choice of form and both forms on plain strings.
-std::string ReferenceFormat(double value, int precision, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-    std::string d = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
-    int k = std::atoi(std::strchr(buffer, 'e') + 1) + 1;
-    bool negative = std::signbit(value);
-    if (value == 0) {
-        d.clear();
-        k = 0;
-        negative = false;
-    }
-    while (!d.empty() && d.back() == '0')
-        d.pop_back();
-    const int reach = k + digits;
-    if (reach < 0) {
-        d.clear();
-        k = 0;
-        negative = false;
-    } else if (!d.empty()) {
-        const auto n = static_cast<std::size_t>(std::min(reach, precision));
-        const bool up = n < d.size() && d[n] >= '5';
-        d.resize(std::min(n, d.size()));
-        if (up) {
-            std::size_t i = d.size();
-            while (i > 0 && d[i - 1] == '9')
-                d.pop_back(), --i;
-            if (i == 0)
-                d = "1", ++k;
-            else
-                ++d[i - 1];
-        }
-        while (!d.empty() && d.back() == '0')
-            d.pop_back();
-        if (d.empty())
-            negative = false;
-    }
-    auto at = [&](int i) { return i < static_cast<int>(d.size()) ? d[static_cast<std::size_t>(i)] : '0'; };
-    std::string out = negative ? "-" : "";
-    if (k > precision) {
-        out += d.substr(0, 1);
-        if (d.size() > 1)
-            out += "." + d.substr(1);
-        std::string e = std::to_string(k - 1);
-        if (digits <= 4)
-            while (static_cast<int>(e.size()) < digits)
-                e = "0" + e;
-        return out + "E" + e;
-    }
-    if (k <= 0)
-        out += "0";
-    for (int i = 0; i < k; ++i)
-        out += at(i);
-    if (digits > 0) {
-        out += ".";
-        int written = 0;
-        for (; k < 0 && written < std::min(-k, digits); ++written)
-            out += "0";
-        for (int i = std::max(k, 0); written < digits; ++i, ++written)
-            out += at(i);
-    }
-    return out;
-}
-
 TEST(FormatFixed, AgreesWithAnIndependentFormatterOnManyValues) {
     SetDecimalSeparator('.');
     std::mt19937_64 random(20261215);
@@ -155,7 +88,7 @@ TEST(FormatFixed, AgreesWithAnIndependentFormatterOnManyValues) {
         if (i % 2 == 0)
             value = -value;
         const int precision = precisionOf(random), digits = digitsOf(random);
-        ASSERT_EQ(FormatFixed(value, precision, digits), ReferenceFormat(value, precision, digits))
+        ASSERT_EQ(FormatFixed(value, precision, digits), reference::ReferenceFormat(value, precision, digits, '.'))
             << std::hexfloat << value << " (" << precision << ", " << digits << ")";
     }
 }

@@ -1,10 +1,13 @@
 #include "NumberReader.h"
+#include "ReferenceReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace quorvel {
@@ -75,6 +78,29 @@ TEST(NumberReader, RoundsLongDigitStringsCorrectly) {
     EXPECT_EQ(ReadNumber("1" + std::string(300, '0'), '.'), 1e300);
     EXPECT_FALSE(ReadNumber("1" + std::string(400, '0'), '.'));
     EXPECT_EQ(ReadNumber("0." + std::string(400, '0') + "1e500", '.'), 1e99);
+}
+
+TEST(NumberReader, AgreesWithTheExactReferenceOnRandomTexts) {
+    std::mt19937_64 random(1215);
+    std::uniform_int_distribution<int> length(1, 30), digit(0, 9), exponent(-340, 320), choice(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = choice(random) < 2 ? "-" : "";
+        const int digits = length(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (choice(random) < 8)
+            text += "e" + std::to_string(exponent(random));
+        const auto product = ReadNumber(text, '.');
+        const auto reference = reference::ReferenceRead(text, '.');
+        ASSERT_EQ(product.has_value(), reference.has_value()) << text;
+        if (product) {
+            ASSERT_EQ(std::memcmp(&*product, &*reference, sizeof(double)), 0) << text;
+        }
+    }
 }
 
 } // namespace

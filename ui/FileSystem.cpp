@@ -66,7 +66,7 @@ bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
 }
 
 std::vector<std::string> Entries(const std::string& path, bool wantDirectories) {
-    std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(path.c_str()), ::closedir);
+    std::unique_ptr<DIR, int (*)(DIR*)> directory(OpenDirectory()(path.c_str()), ::closedir);
     if (!directory)
         throw BrowserIoError(errno, path);
     std::vector<std::string> names;
@@ -140,6 +140,11 @@ void ChangeDirectory(const std::string& path) {
 
 std::vector<std::string> Subdirectories(const std::string& path) { return Entries(path, true); }
 std::vector<std::string> RegularFiles(const std::string& path) { return Entries(path, false); }
+
+OpenDirectoryCall& OpenDirectory() {
+    static OpenDirectoryCall call = ::opendir;
+    return call;
+}
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
     if (directory.empty() || directory.back() == '/')

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dirent.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ void ChangeDirectory(const std::string& path);
 // regardless of case. Throws BrowserIoError when it cannot be read.
 std::vector<std::string> Subdirectories(const std::string& path);
 std::vector<std::string> RegularFiles(const std::string& path);
+
+// The call that opens a directory for reading. Tests replace it to make a
+// directory unreadable even to root; the product always uses opendir.
+using OpenDirectoryCall = DIR* (*)(const char* path);
+OpenDirectoryCall& OpenDirectory();
 
 // "/a/b" + "c" with exactly one slash between.
 std::string JoinPath(const std::string& directory, const std::string& name);

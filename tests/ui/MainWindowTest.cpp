@@ -3,6 +3,8 @@
 #include "DecimalSeparator.h"
 #include "DirectoryListBox.h"
 #include "FileListBox.h"
+#include "FileSystem.h"
+#include "RecordingHost.h"
 #include "MessageBoxes.h"
 #include "ModalWatcher.h"
 #include "QuorvelApplication.h"
@@ -205,6 +207,56 @@ private slots:
         QCOMPARE(Names(form->DirectoryListBox1), before);
 
         // The run still works.
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(watcher->seen.back().title, QStringLiteral("Finsh"));
+    }
+
+    void currentDirectoryRemovedBeforeTheRefresh() {
+        std::filesystem::create_directory("doomed");
+        test::WriteFile("doomed/keep.txt", "x");
+        form->DirectoryListBox1->SetDirectory((directory->path() / "doomed").string(), form->DirectoryListBox1->Root());
+        watcher->onShown = [&](QWidget*) {
+            std::filesystem::remove_all(directory->path() / "doomed");
+            return false;
+        };
+        const int descriptors = test::OpenDescriptorCount();
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        watcher->onShown = nullptr;
+        QCOMPARE(watcher->seen.size(), 2u);
+        QCOMPARE(watcher->seen[0].title, QStringLiteral("Finsh"));
+        QVERIFY(watcher->seen[1].errorIcon); // the refresh could not enter the directory
+        QVERIFY(watcher->seen[1].text.startsWith("No such file or directory"));
+        QCOMPARE(Names(form->FileListBox1), QStringList{"keep.txt"}); // the previous content
+        QCOMPARE(test::OpenDescriptorCount(), descriptors);
+
+        // Choosing a directory that exists lets the next run work.
+        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(watcher->seen.back().title, QStringLiteral("Finsh"));
+        QCOMPARE(std::filesystem::file_size("result.txt"), 3710u);
+    }
+
+    void unreadableDirectoryInTheBrowser() {
+        std::filesystem::create_directory("locked");
+        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        const QStringList before = Names(form->DirectoryListBox1);
+        // Permission bits do not stop root: refuse the read at the call.
+        static std::string refused;
+        refused = (directory->path() / "locked").string();
+        fs::OpenDirectory() = [](const char* path) -> DIR* {
+            if (refused == path) {
+                errno = EACCES;
+                return nullptr;
+            }
+            return ::opendir(path);
+        };
+        DoubleClick(form->DirectoryListBox1, ItemNamed(form->DirectoryListBox1, "locked"));
+        fs::OpenDirectory() = ::opendir;
+        QCOMPARE(watcher->seen.size(), 1u);
+        QVERIFY(watcher->seen[0].errorIcon);
+        QVERIFY(watcher->seen[0].text.startsWith("Permission denied"));
+        QCOMPARE(Names(form->DirectoryListBox1), before);
+        QCOMPARE(std::filesystem::current_path(), directory->path());
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QCOMPARE(watcher->seen.back().title, QStringLiteral("Finsh"));
     }

@@ -59,7 +59,9 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setIconSize({16, 16});
-    connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::EnterItem);
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        emit EnterRequested(item->data(PathRole).toString().toStdString());
+    });
 }
 
 void DirectoryListBox::SetDirectory(const std::string& path, const std::string& root) {
@@ -68,11 +70,6 @@ void DirectoryListBox::SetDirectory(const std::string& path, const std::string& 
     directory_ = fs::CurrentDirectory();
     root_ = root;
     Rebuild(subdirectories);
-    emit DirectoryChanged();
-}
-
-void DirectoryListBox::EnterItem(QListWidgetItem* item) {
-    SetDirectory(item->data(PathRole).toString().toStdString(), root_);
 }
 
 void DirectoryListBox::Rebuild(const std::vector<std::string>& subdirectories) {

@@ -8,7 +8,7 @@ namespace quorvel::ui {
 
 // The directory list: the drive's root, the path down to the current
 // directory, the current directory (selected) and its subdirectories. A
-// double click enters a directory; a single click only selects.
+// double click asks to enter a directory; a single click only selects.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -23,10 +23,10 @@ public:
     void SetDirectory(const std::string& path, const std::string& root);
 
 signals:
-    void DirectoryChanged();
+    // A double click asks to enter this directory.
+    void EnterRequested(const std::string& path);
 
 private:
-    void EnterItem(QListWidgetItem* item);
     void Rebuild(const std::vector<std::string>& subdirectories);
 
     std::string directory_;

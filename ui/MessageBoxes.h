@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 namespace quorvel::ui {
 
 // The application title, the caption of every message box.
@@ -15,5 +17,19 @@ void ShowMessageBox(const QString& text);
 // The top-level error report: error icon, one OK, the message followed by
 // a period unless it already ends in one or a lower character.
 void ShowErrorReport(const char* message);
+
+// Performs one user command (OK, entering a directory, choosing a drive).
+// An error that escapes it - a floating-point error of a rule, an I/O error
+// of the report or of the browser - is shown by the error report and the
+// application carries on. This is the one place that catches them, so that
+// no exception ever unwinds through the toolkit's own frames.
+template <typename Command>
+void RunUserCommand(Command&& command) noexcept {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        ShowErrorReport(error.what());
+    }
+}
 
 } // namespace quorvel::ui

@@ -4,7 +4,6 @@
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
 
-#include <exception>
 
 namespace quorvel::ui {
 
@@ -13,15 +12,6 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
     SetMessageBoxTitle(title);
     setApplicationName(title);
     LoadDecimalSeparatorFromLocale();
-}
-
-bool QuorvelApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowErrorReport(error.what());
-    }
-    return false;
 }
 
 } // namespace quorvel::ui

@@ -4,14 +4,12 @@
 
 namespace quorvel::ui {
 
-// The application object: its title comes from the executable's name, and
-// any error that escapes an event handler is shown as the error report
-// before the application carries on.
+// The application object: its title comes from the executable's name and
+// the decimal separator from the user's locale. Errors of user commands are
+// reported where the commands run (RunUserCommand).
 class QuorvelApplication : public QApplication {
 public:
     QuorvelApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 } // namespace quorvel::ui

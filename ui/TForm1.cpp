@@ -133,13 +133,17 @@ void TForm1::CreateBrowser() {
     FileListBox1 = new FileListBox(Panel1);
     FileListBox1->setGeometry(363, 299, 152, 131);
 
-    connect(DriveComboBox1, &DriveComboBox::DriveChosen, this, &TForm1::EnterDirectory);
-    connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, this, [this] {
-        DriveComboBox1->ShowDirectory(DirectoryListBox1->Directory(), DirectoryListBox1->Root());
-        FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+    connect(DriveComboBox1, &DriveComboBox::DriveChosen, this,
+            [this](const std::string& directory, const std::string& root) {
+                RunUserCommand([&] { EnterDirectory(directory, root); });
+            });
+    connect(DirectoryListBox1, &DirectoryListBox::EnterRequested, this, [this](const std::string& directory) {
+        RunUserCommand([&] { EnterDirectory(directory, DirectoryListBox1->Root()); });
     });
-    const std::string start = fs::CurrentDirectory();
-    EnterDirectory(start, DriveComboBox1->RootOf(start));
+    RunUserCommand([this] {
+        const std::string start = fs::CurrentDirectory();
+        EnterDirectory(start, DriveComboBox1->RootOf(start));
+    });
 }
 
 void TForm1::CreateButtons() {
@@ -186,7 +190,9 @@ EditTexts TForm1::Texts() const {
     return texts;
 }
 
-void TForm1::BitBtn1Click() { RunCalculation(Texts(), *this); }
+void TForm1::BitBtn1Click() {
+    RunUserCommand([this] { RunCalculation(Texts(), *this); });
+}
 
 void TForm1::BitBtn2Click() { close(); }
 
@@ -238,8 +244,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The browser's chain: the directory list enters the directory (or throws,
+// changing nothing), then the drive selector and the file list follow.
 void TForm1::EnterDirectory(const std::string& directory, const std::string& root) {
     DirectoryListBox1->SetDirectory(directory, root);
+    DriveComboBox1->ShowDirectory(DirectoryListBox1->Directory(), root);
+    FileListBox1->SetDirectory(DirectoryListBox1->Directory());
 }
 
 void TForm1::ShowMessage(std::string_view text) {

@@ -33,6 +33,11 @@ public:
     // fixed edits, which the user cannot, in it.
     void UseDecimalSeparator(char separator);
 
+    // Enters `directory` on the drive `root` in the whole browser: directory
+    // list, drive selector and file list. Throws fs::BrowserIoError with
+    // nothing changed when the directory cannot be entered.
+    void EnterDirectory(const std::string& directory, const std::string& root);
+
     // RunHost
     void ShowMessage(std::string_view text) override;
     void ShowCompletion() override;
@@ -83,7 +88,6 @@ private:
     void CreateBrowser();
     void CreateButtons();
     void SetUpKeyboard();
-    void EnterDirectory(const std::string& directory, const std::string& root);
     void FormClose(QCloseEvent* event);
 
     char separator_;

@@ -15,7 +15,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "e2e: $*" >&2; exit 1; }
+fail() {
+  echo "e2e: $*" >&2
+  [[ -s $work/app.log ]] && { echo "--- quorvel's output:" >&2; tail -n 60 "$work/app.log" >&2; }
+  exit 1
+}
 
 # A free display number, then the server.
 display=90

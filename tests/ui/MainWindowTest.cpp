@@ -171,7 +171,7 @@ private slots:
         std::filesystem::create_directory("sub/.hidden");
         test::WriteFile("sub/.hidden-file", "h");
         // The list shows the directory as it was read: enter it afresh.
-        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        form->EnterDirectory(directory->path().string(), form->DirectoryListBox1->Root());
         QListWidgetItem* sub = ItemNamed(form->DirectoryListBox1, "sub");
         QVERIFY(sub != nullptr);
         DoubleClick(form->DirectoryListBox1, sub);
@@ -193,7 +193,7 @@ private slots:
 
     void directoryRemovedUnderTheBrowserShowsTheErrorAndChangesNothing() {
         std::filesystem::create_directory("gone");
-        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        form->EnterDirectory(directory->path().string(), form->DirectoryListBox1->Root());
         QListWidgetItem* gone = ItemNamed(form->DirectoryListBox1, "gone");
         QVERIFY(gone != nullptr);
         const QStringList before = Names(form->DirectoryListBox1);
@@ -214,7 +214,7 @@ private slots:
     void currentDirectoryRemovedBeforeTheRefresh() {
         std::filesystem::create_directory("doomed");
         test::WriteFile("doomed/keep.txt", "x");
-        form->DirectoryListBox1->SetDirectory((directory->path() / "doomed").string(), form->DirectoryListBox1->Root());
+        form->EnterDirectory((directory->path() / "doomed").string(), form->DirectoryListBox1->Root());
         watcher->onShown = [&](QWidget*) {
             std::filesystem::remove_all(directory->path() / "doomed");
             return false;
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(test::OpenDescriptorCount(), descriptors);
 
         // Choosing a directory that exists lets the next run work.
-        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        form->EnterDirectory(directory->path().string(), form->DirectoryListBox1->Root());
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QCOMPARE(watcher->seen.back().title, QStringLiteral("Finsh"));
         QCOMPARE(std::filesystem::file_size("result.txt"), 3710u);
@@ -238,7 +238,7 @@ private slots:
 
     void unreadableDirectoryInTheBrowser() {
         std::filesystem::create_directory("locked");
-        form->DirectoryListBox1->SetDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+        form->EnterDirectory(directory->path().string(), form->DirectoryListBox1->Root());
         const QStringList before = Names(form->DirectoryListBox1);
         // Permission bits do not stop root: refuse the read at the call.
         static std::string refused;

@@ -8,10 +8,14 @@ packages=(
   cmake g++ make pkg-config
   # engine tests and benchmarks
   libgtest-dev libbenchmark-dev
-  # desktop application and its font
-  qt6-base-dev libgl-dev fonts-ipafont-gothic
+  # desktop application and its fonts (layout's Gothic, banner's serif)
+  qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core
   # end-to-end test: real X server, real keystrokes, screenshots
   xvfb xdotool imagemagick x11-utils
+  # fuzzing (clang's libFuzzer)
+  clang libclang-rt-14-dev
+  # packaging: icons, package dependencies, desktop and AppStream checks
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

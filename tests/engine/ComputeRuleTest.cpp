@@ -1,6 +1,8 @@
 #include "ComputeRule.h"
 #include "FloatingPointError.h"
 
+#include "DefaultCase.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,19 +14,7 @@ namespace {
 
 using Kind = FloatingPointError::Kind;
 
-ScaleUpCase DefaultCase() {
-    ScaleUpCase c;
-    c.DiameterOrig = 6.5;
-    c.LdOrig = 29;
-    c.DepthOrig = 0.4;
-    c.RpmOrig = 60.5;
-    c.OutputOrig = 60.9;
-    c.PowerOrig = 20;
-    c.PowerLawN = 0.7;
-    c.DiameterNew = 15;
-    c.LdNewInput = 29;
-    return c;
-}
+using test::DefaultCase;
 
 // True when value shows as `expected` to four significant digits.
 ::testing::AssertionResult FourDigits(double value, double expected) {

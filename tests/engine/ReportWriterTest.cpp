@@ -6,6 +6,8 @@
 #include "ReportWriter.h"
 #include "TempDirectory.h"
 
+#include "DefaultCase.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,19 +23,7 @@ using test::TempDirectory;
 
 const std::string CannotOpen = "message: File can not open!";
 
-ScaleUpCase DefaultInputs() {
-    ScaleUpCase c;
-    c.DiameterOrig = 6.5;
-    c.LdOrig = 29;
-    c.DepthOrig = 0.4;
-    c.RpmOrig = 60.5;
-    c.OutputOrig = 60.9;
-    c.PowerOrig = 20;
-    c.PowerLawN = 0.7;
-    c.DiameterNew = 15;
-    c.LdNewInput = 29;
-    return c;
-}
+using test::DefaultCase;
 
 // Writes the input section and all six rule sections.
 void WriteWholeReport(ScaleUpCase c, MessageHost& host) {
@@ -64,7 +54,7 @@ protected:
 };
 
 TEST_F(ReportWriter, DefaultInputsGiveTheExpectedFile) {
-    WriteWholeReport(DefaultInputs(), host);
+    WriteWholeReport(DefaultCase(), host);
     const std::string report = ReadFile("result.txt");
     EXPECT_EQ(report.size(), 3710u);
     EXPECT_EQ(report, test::DefaultReport());
@@ -77,7 +67,7 @@ TEST_F(ReportWriter, DefaultInputsGiveTheExpectedFile) {
 }
 
 TEST_F(ReportWriter, ExistingLd24ShowsInEveryLdLineAndInLutterbeck) {
-    ScaleUpCase c = DefaultInputs();
+    ScaleUpCase c = DefaultCase();
     c.LdOrig = 24;
     WriteWholeReport(c, host);
     const auto lines = Lines(ReadFile("result.txt"));
@@ -96,7 +86,7 @@ TEST_F(ReportWriter, ExistingLd24ShowsInEveryLdLineAndInLutterbeck) {
 
 TEST_F(ReportWriter, CommaSeparatorInNumbersButNotInTheFixedFactorText) {
     SetDecimalSeparator(',');
-    WriteWholeReport(DefaultInputs(), host);
+    WriteWholeReport(DefaultCase(), host);
     const auto lines = Lines(ReadFile("result.txt"));
     EXPECT_EQ(lines[2], "    Screw Diameter (cm)                         =  6,50");
     EXPECT_EQ(lines[20], "    Scale-up factor    1.0      1.0     0,500   -1,000   1,500   1,500");
@@ -104,7 +94,7 @@ TEST_F(ReportWriter, CommaSeparatorInNumbersButNotInTheFixedFactorText) {
 
 TEST_F(ReportWriter, InputSectionReplacesAnExistingFile) {
     test::WriteFile("result.txt", std::string(10000, 'x'));
-    ScaleUpCase c = DefaultInputs();
+    ScaleUpCase c = DefaultCase();
     WriteInputSection(c, host);
     EXPECT_TRUE(c.WriteOk);
     const std::string expected = test::DefaultReport();
@@ -122,7 +112,7 @@ TEST_F(ReportWriter, OpenFailuresShowTheMessageAndTouchNothing) {
         SCOPED_TRACE("name '" + name + "'");
         SetReportFileName(name);
         host.events.clear();
-        ScaleUpCase c = DefaultInputs();
+        ScaleUpCase c = DefaultCase();
         c.WriteOk = true;
         const int descriptors = test::OpenDescriptorCount();
         WriteInputSection(c, host);
@@ -135,7 +125,7 @@ TEST_F(ReportWriter, OpenFailuresShowTheMessageAndTouchNothing) {
 }
 
 TEST_F(ReportWriter, RuleSectionNeverCreatesTheFile) {
-    ScaleUpCase c = DefaultInputs();
+    ScaleUpCase c = DefaultCase();
     WriteInputSection(c, host);
     std::filesystem::remove("result.txt");
     ComputeRule(c, ScaleUpRule::Conventional);
@@ -147,7 +137,7 @@ TEST_F(ReportWriter, RuleSectionNeverCreatesTheFile) {
 
 TEST_F(ReportWriter, WriteFailureRaisesAnIoErrorAndClosesTheFile) {
     SetReportFileName("/dev/full");
-    ScaleUpCase c = DefaultInputs();
+    ScaleUpCase c = DefaultCase();
     c.WriteOk = false;
     const int descriptors = test::OpenDescriptorCount();
     try {

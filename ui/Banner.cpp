@@ -115,7 +115,7 @@ void DrawNote(TableWriter& writer) {
 } // namespace
 
 QImage DrawBanner() {
-    QImage image(512, 144, QImage::Format_RGB888);
+    QImage image(512, 144, QImage::Format_RGB32); // 24-bit colour in the raster engine's native layout
     image.fill(Background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -15,7 +15,7 @@ packages=(
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # packaging: icons, package dependencies, desktop and AppStream checks
-  librsvg2-bin dpkg-dev desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -16,6 +16,12 @@ void ModalWatcher::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == current_ || !modal->isVisible())
         return;
+    // Act only once the modal window has the keyboard focus, as a user would
+    // (a slow build may get here before the activation has arrived).
+    const QWidget* focus = QApplication::focusWidget();
+    if ((focus == nullptr || !modal->isAncestorOf(focus)) && ++waitedPolls_ < 400)
+        return;
+    waitedPolls_ = 0;
     current_ = modal;
     SeenModal record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, false};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -31,6 +31,7 @@ private:
     void Poll();
     QTimer timer_;
     QWidget* current_ = nullptr;
+    int waitedPolls_ = 0;
 };
 
 // Closes a modal: OK of a message box, OK of the completion dialog.

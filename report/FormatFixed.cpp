@@ -23,6 +23,13 @@ struct DecimalForm {
     bool negative = false;
 };
 
+void DropTrailingZeros(DecimalForm& form) {
+    while (form.length > 0 && form.digits[form.length - 1] == '0')
+        --form.length;
+    if (form.length == 0)
+        form.negative = false;
+}
+
 // The 18 most significant digits of the exact stored value, rounded to
 // nearest with ties to even (to_chars is exact for a given precision).
 DecimalForm EighteenDigits(double value) {
@@ -41,16 +48,8 @@ DecimalForm EighteenDigits(double value) {
     int exponent = 0;
     std::from_chars(exponentText, end, exponent);
     form.k = exponent + 1;
-    while (form.length > 0 && form.digits[form.length - 1] == '0')
-        --form.length;
+    DropTrailingZeros(form);
     return form;
-}
-
-void DropTrailingZeros(DecimalForm& form) {
-    while (form.length > 0 && form.digits[form.length - 1] == '0')
-        --form.length;
-    if (form.length == 0)
-        form.negative = false;
 }
 
 // Keeps the first n digits increased by one unit in the last place.

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 // What the fuzz targets check, shared with the test that replays every
@@ -22,5 +24,15 @@ std::string CheckFormatFixed(const std::uint8_t* data, std::size_t size);
 // entry point in the current directory. The exit status must be one the
 // front end documents, with the report complete exactly on success.
 std::string CheckCliRun(const std::uint8_t* data, std::size_t size);
+
+// For the fuzz targets: a problem is a finding, which stops the fuzzer with
+// the input saved.
+inline int StopOnFinding(const std::string& problem) {
+    if (!problem.empty()) {
+        std::fprintf(stderr, "finding: %s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}
 
 } // namespace quorvel::fuzz

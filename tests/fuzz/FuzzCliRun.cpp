@@ -1,16 +1,10 @@
 #include "FuzzChecks.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string problem = quorvel::fuzz::CheckCliRun(data, size);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "finding: %s\n", problem.c_str());
-        std::abort();
-    }
-    return 0;
+    return quorvel::fuzz::StopOnFinding(quorvel::fuzz::CheckCliRun(data, size));
 }
 
 // Every run writes result.txt: keep them in a private directory.

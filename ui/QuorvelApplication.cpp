@@ -4,7 +4,6 @@
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
 
-
 namespace quorvel::ui {
 
 QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -25,7 +25,6 @@ struct DecimalNumber {
     std::array<char, KeptDigits + 32> text; // digits, then "e<exponent>"; filled as read
     std::size_t digitCount = 0;
     std::uint64_t leadingValue = 0; // the first 19 significant digits as an integer
-    std::int64_t exponent = 0;
     bool stickyDigit = false;
 
     void AddDigit(char digit) {

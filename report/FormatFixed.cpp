@@ -89,12 +89,6 @@ constexpr std::array<long double, MaxExactPowerOfTen + 1> PowersOfTen = [] {
     return powers;
 }();
 
-// Fast path for the cut: scale the value so that its first n digits form
-// the integer part x (one correctly rounded extended operation, relative
-// error below 2^-64), then decide the rounding by the fraction of x. The
-// exact 18-digit route can only decide differently when the exact fraction
-// lies within 10^(n-18) of one half, so fractions within twice that go the
-// exact way; so do values whose digit count the estimate got wrong.
 // The value of an integral long double in [1, 2^63), read from its bits:
 // cheaper than a conversion, which reloads the x87 control word.
 std::uint64_t IntegerValue(long double integral) {
@@ -108,6 +102,12 @@ std::uint64_t IntegerValue(long double integral) {
     return significand >> (63 - exponent);
 }
 
+// Fast path for the cut: scale the value so that its first n digits form
+// the integer part x (one correctly rounded extended operation, relative
+// error below 2^-64), then decide the rounding by the fraction of x. The
+// exact 18-digit route can only decide differently when the exact fraction
+// lies within 10^(n-18) of one half, so fractions within twice that go the
+// exact way; so do values whose digit count the estimate got wrong.
 bool CutByScaling(double magnitude, int precision, int digits, DecimalForm& form) {
     if (magnitude < std::numeric_limits<double>::min())
         return false;

@@ -15,14 +15,6 @@ namespace quorvel::ui {
 TFinishForm* FinishForm = nullptr;
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const QString& text, int pixelSize, QColor colour, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(fonts::Gothic(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
 // Narrows a face that runs wider than the layout's 238 pixels, keeping its
 // height, so that the whole message stays inside its panel.
 void FitToWidth(QLabel* label, int width) {
@@ -46,6 +38,7 @@ TFinishForm::TFinishForm() {
 
     Panel1 = new BevelPanel(this, 1, false);
     Panel1->setGeometry(16, 16, 273, 49);
+    using fonts::MakeLabel;
     Label1 = MakeLabel(Panel1, QStringLiteral("Calculation is successfully finished !"), 16, QColor(0, 0, 255), {19, 16});
     FitToWidth(Label1, 238);
     BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), this);

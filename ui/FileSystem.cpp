@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -28,7 +29,7 @@ bool IsPseudoFileSystem(const std::string& type) {
         "proc",    "sysfs",    "devtmpfs", "devpts",     "tmpfs",      "cgroup",  "cgroup2",
         "securityfs", "pstore", "debugfs", "tracefs",    "configfs",   "fusectl", "mqueue",
         "hugetlbfs", "bpf",    "binfmt_misc", "autofs",  "rpc_pipefs", "nsfs",    "efivarfs",
-        "ramfs",   "selinuxfs", "overlay_internal"};
+        "ramfs",   "selinuxfs"};
     return pseudo.contains(type);
 }
 
@@ -46,18 +47,24 @@ std::string UnescapeMountField(const std::string& field) {
     return out;
 }
 
-// Labels from /dev/disk/by-label, keyed by the device they point to.
-std::string VolumeLabelOf(const std::string& device) {
+// File-system labels from /dev/disk/by-label, keyed by the device node
+// each one points to.
+std::map<std::filesystem::path, std::string> VolumeLabels() {
+    std::map<std::filesystem::path, std::string> labels;
     std::error_code error;
-    const auto target = std::filesystem::canonical(device, error);
-    if (error)
-        return {};
     for (const auto& entry : std::filesystem::directory_iterator("/dev/disk/by-label", error)) {
         std::error_code linkError;
-        if (std::filesystem::canonical(entry.path(), linkError) == target && !linkError)
-            return entry.path().filename().string();
+        const auto device = std::filesystem::canonical(entry.path(), linkError);
+        if (!linkError)
+            labels.emplace(device, entry.path().filename().string());
     }
-    return {};
+    return labels;
+}
+
+std::string LabelOf(const std::map<std::filesystem::path, std::string>& labels, const std::string& device) {
+    std::error_code error;
+    const auto found = labels.find(std::filesystem::canonical(device, error));
+    return error || found == labels.end() ? std::string() : found->second;
 }
 
 bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
@@ -91,6 +98,7 @@ BrowserIoError::BrowserIoError(int errorNumber, const std::string& path)
 
 std::vector<Drive> MountedDrives() {
     std::vector<Drive> drives;
+    const auto labels = VolumeLabels();
     std::ifstream mounts("/proc/self/mounts");
     std::string line;
     std::set<std::string> seen;
@@ -101,7 +109,7 @@ std::vector<Drive> MountedDrives() {
         mountPoint = UnescapeMountField(mountPoint);
         if (IsPseudoFileSystem(type) || !seen.insert(mountPoint).second)
             continue;
-        drives.push_back({mountPoint, device.starts_with("/dev/") ? VolumeLabelOf(device) : ""});
+        drives.push_back({mountPoint, device.starts_with("/dev/") ? LabelOf(labels, device) : ""});
     }
     if (!seen.contains("/"))
         drives.push_back({"/", ""});

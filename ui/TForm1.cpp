@@ -32,21 +32,10 @@ namespace {
 constexpr QColor Blue(0, 0, 255);
 constexpr QColor Red(255, 0, 0);
 
-void SetTextColour(QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour); // the window's background role is Button
-    widget->setPalette(palette);
-}
+using fonts::SetTextColour;
 
 QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFont(fonts::Gothic(12));
-    SetTextColour(label, Blue);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
+    return fonts::MakeLabel(parent, QString::fromLatin1(text), 12, Blue, {left, top});
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bool enabled) {
@@ -122,7 +111,6 @@ void TForm1::CreateInputs() {
     SetTextColour(GroupBox2, Red);
     Edit9 = MakeEdit(GroupBox2, initial.Edit9, {14, 18, 95, 20}, true);
     SetTextColour(Edit9, Qt::black);
-    Edit9->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TForm1::CreateBrowser() {

@@ -1,5 +1,7 @@
 #include "UiFonts.h"
 
+#include <QLabel>
+
 namespace quorvel::ui::fonts {
 
 QFont Gothic(int pixelSize) {
@@ -9,6 +11,23 @@ QFont Gothic(int pixelSize) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+void SetTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour); // the main window's background role is Button
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int pixelSize, QColor colour, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(Gothic(pixelSize));
+    SetTextColour(label, colour);
+    label->move(at);
+    label->adjustSize();
+    return label;
 }
 
 } // namespace quorvel::ui::fonts

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The folder browser's view of the file system, on POSIX calls.
@@ -26,6 +27,9 @@ struct Drive {
 
 // Real (non-pseudo) file systems, "/" first, then by mount point.
 std::vector<Drive> MountedDrives();
+
+// The same from the text of a mount table in the /proc/self/mounts format.
+std::vector<Drive> DrivesFromMountTable(std::string_view table);
 
 // The drive whose root is the longest prefix of `path`.
 std::size_t DriveOf(const std::vector<Drive>& drives, const std::string& path);

@@ -3,6 +3,9 @@
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
+#include "UiFonts.h"
+
+#include <QMessageBox>
 
 namespace quorvel::ui {
 
@@ -11,6 +14,12 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
     SetMessageBoxTitle(title);
     setApplicationName(title);
     LoadDecimalSeparatorFromLocale();
+    // Both windows are set in the Gothic face. As the application's font it
+    // also serves the moment a line edit lays out its text before its own
+    // font is applied, so the desktop's face is never loaded for nothing.
+    // Message boxes keep the desktop's face.
+    setFont(font(), QMessageBox::staticMetaObject.className());
+    setFont(fonts::Gothic(12));
 }
 
 } // namespace quorvel::ui

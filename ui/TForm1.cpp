@@ -38,9 +38,12 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
     return fonts::MakeLabel(parent, QString::fromLatin1(text), 12, Blue, {left, top});
 }
 
+// Each control gets its face before its text, so that the text is laid out
+// once, in the face it is shown in.
 QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bool enabled) {
-    auto* edit = new QLineEdit(QString::fromStdString(text), parent);
+    auto* edit = new QLineEdit(parent);
     edit->setFont(fonts::Gothic(12));
+    edit->setText(QString::fromStdString(text));
     edit->setGeometry(geometry);
     edit->setEnabled(enabled);
     edit->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
@@ -48,10 +51,20 @@ QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bo
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* caption, QRect geometry, int pixelSize) {
-    auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* group = new QGroupBox(parent);
     group->setFont(fonts::Gothic(pixelSize));
+    group->setTitle(QString::fromLatin1(caption));
     group->setGeometry(geometry);
     return group;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QIcon& glyph, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(parent);
+    button->setFont(fonts::Gothic(15));
+    button->setIcon(glyph);
+    button->setText(caption);
+    button->setGeometry(geometry);
+    return button;
 }
 
 } // namespace
@@ -135,12 +148,8 @@ void TForm1::CreateBrowser() {
 }
 
 void TForm1::CreateButtons() {
-    BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), Panel1);
-    BitBtn1->setGeometry(17, 392, 90, 30);
-    BitBtn2 = new QPushButton(glyphs::Door(), QStringLiteral("Close(&C)"), Panel1);
-    BitBtn2->setGeometry(122, 392, 90, 30);
-    for (QPushButton* button : {BitBtn1, BitBtn2})
-        button->setFont(fonts::Gothic(15));
+    BitBtn1 = MakeButton(Panel1, glyphs::CheckMark(), QStringLiteral("OK"), {17, 392, 90, 30});
+    BitBtn2 = MakeButton(Panel1, glyphs::Door(), QStringLiteral("Close(&C)"), {122, 392, 90, 30});
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 }

@@ -22,10 +22,10 @@ one_start() {
   local program=$1 title=$2 start end pid hwm
   shift 2
   start=$(date +%s%N)
-  (cd "$work" && exec "$program" "$@" >/dev/null 2>&1) &
+  (cd "$work" && exec "$program" "$@" >/dev/null 2>"$work/stderr") &
   pid=$!
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$program did not start" >&2; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "$program did not start:" >&2; cat "$work/stderr" >&2; exit 1; }
   done
   end=$(date +%s%N)
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")

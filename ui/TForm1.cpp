@@ -9,13 +9,13 @@
 #include "EditTexts.h"
 #include "FileListBox.h"
 #include "FileSystem.h"
+#include "GroupBox.h"
 #include "Glyphs.h"
 #include "MessageBoxes.h"
 #include "RunCalculation.h"
 #include "UiFonts.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,9 +51,7 @@ QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bo
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* caption, QRect geometry, int pixelSize) {
-    auto* group = new QGroupBox(parent);
-    group->setFont(fonts::Gothic(pixelSize));
-    group->setTitle(QString::fromLatin1(caption));
+    auto* group = new GroupBox(parent, fonts::Gothic(pixelSize), QString::fromLatin1(caption));
     group->setGeometry(geometry);
     return group;
 }

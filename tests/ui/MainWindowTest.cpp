@@ -12,6 +12,7 @@
 #include "TForm1.h"
 #include "TempDirectory.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,6 +117,23 @@ private slots:
             QVERIFY(!seen.title.isEmpty());
         }
         QVERIFY(!std::filesystem::exists("result.txt"));
+    }
+
+    // The controls of a group box are placed from its top, so its frame must
+    // run above all of them (a frame drawn below a tall caption cut through
+    // the first row of labels and edits).
+    void groupFramesRunAboveTheirControls() {
+        for (QGroupBox* group : {form->GroupBox1, form->Panel3, form->GroupBox2}) {
+            const QImage image = group->grab().toImage();
+            const QRgb background = image.pixel(4, 0);
+            int frameTop = 0;
+            while (frameTop < image.height() && image.pixel(4, frameTop) == background)
+                ++frameTop;
+            int firstControl = group->height();
+            for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                firstControl = std::min(firstControl, child->y());
+            QVERIFY2(frameTop < firstControl, qPrintable(group->title()));
+        }
     }
 
     void tabCyclesTheSixEditableFields() {

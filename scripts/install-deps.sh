@@ -11,7 +11,7 @@ packages=(
   # desktop application and its fonts (layout's Gothic, banner's serif)
   qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core
   # end-to-end test: real X server, real keystrokes, screenshots
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # packaging: icons, package dependencies, desktop and AppStream checks

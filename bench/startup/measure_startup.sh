@@ -9,13 +9,10 @@
 set -euo pipefail
 quorvel=$(realpath "$1") bare=$(realpath "$2") runs=${3:-20}
 work=$(mktemp -d)
-display=80
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_pid=""
+trap '[[ -n $xvfb_pid ]] && kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../tests/support/private_xvfb.sh"
+start_private_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 
 # Prints "milliseconds peak_kib" for one start of PROGRAM with window TITLE.
 one_start() {

@@ -21,14 +21,8 @@ fail() {
   exit 1
 }
 
-# A free display number, then the server.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/../support/private_xvfb.sh"
+start_private_xvfb "$work" || fail "Xvfb did not start"
 
 # Waits until exactly N visible windows have a title matching PATTERN.
 wait_windows() {

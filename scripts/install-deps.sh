@@ -8,8 +8,9 @@ packages=(
   cmake g++ make pkg-config
   # engine tests and benchmarks
   libgtest-dev libbenchmark-dev
-  # desktop application and its fonts (layout's Gothic, banner's serif)
-  qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core
+  # desktop application and its fonts (layout's Gothic; banner's serif,
+  # whose italic face is in the -extra package)
+  qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra
   # end-to-end test: real X server, real keystrokes, screenshots
   xvfb xauth xdotool imagemagick
   # fuzzing (clang's libFuzzer)

@@ -3,11 +3,13 @@
 #                                 xvfb_pid; returns 1 if no server came up.
 # The server picks a free display itself and names it only once it accepts
 # connections (-displayfd), so runs back to back, or beside another server
-# whose socket is still going away, never share or race for a display.
+# whose socket is still going away, never share or race for a display. It
+# does not reset when its last client leaves (-noreset): a program started
+# during such a reset finds no server and aborts.
 start_private_xvfb() {
   local work=$1
   : >"$work/xvfb.display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     if [[ -s $work/xvfb.display ]]; then

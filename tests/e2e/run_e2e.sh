@@ -34,7 +34,10 @@ wait_windows() {
   fail "expected $count window(s) named $pattern"
 }
 
-cd "$work"
+# The application runs in a directory of its own, so that its file list
+# shows only what it writes.
+mkdir "$work/run"
+cd "$work/run"
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 wait_windows '^Quorvel$' 1

@@ -8,6 +8,8 @@ packages=(
   cmake g++ make pkg-config
   # engine tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # start-up measurement: waits for the map on X events
+  libxcb1-dev
   # desktop application and its fonts (layout's Gothic; banner's serif,
   # whose italic face is in the -extra package)
   qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process start-up of quorvel against a bare Qt window of the same size:
-# time from launch until the window is mapped (polled from outside with
-# xdotool), and peak resident memory (VmHWM) at that moment. The two are
+# time from launch until the window is mapped, and peak resident memory
+# (VmHWM) at that moment. quorvel_wait_mapped, built beside the bare window,
+# launches each program and sleeps on X events until the map, so the
+# measuring takes no processor time from the program measured. The two are
 # started alternately, RUNS times each, in one private Xvfb. A third column
 # is the bare window showing one label: what any window with text pays for
 # Qt's font system.
 #   measure_startup.sh QUORVEL BARE_WINDOW [RUNS]
 set -euo pipefail
 quorvel=$(realpath "$1") bare=$(realpath "$2") runs=${3:-20}
+wait_mapped=$(dirname "$bare")/quorvel_wait_mapped
 work=$(mktemp -d)
 xvfb_pid=""
 trap '[[ -n $xvfb_pid ]] && kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
@@ -16,18 +19,10 @@ start_private_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 
 # Prints "milliseconds peak_kib" for one start of PROGRAM with window TITLE.
 one_start() {
-  local program=$1 title=$2 start end pid hwm
+  local program=$1 title=$2
   shift 2
-  start=$(date +%s%N)
-  (cd "$work" && exec "$program" "$@" >/dev/null 2>"$work/stderr") &
-  pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$program did not start:" >&2; cat "$work/stderr" >&2; exit 1; }
-  done
-  end=$(date +%s%N)
-  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000000 )) $hwm"
+  (cd "$work" && exec "$wait_mapped" "$title" "$program" "$@" 2>"$work/stderr") ||
+    { echo "$program did not start:" >&2; cat "$work/stderr" >&2; exit 1; }
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }

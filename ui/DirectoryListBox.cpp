@@ -1,9 +1,8 @@
 #include "DirectoryListBox.h"
 
 #include "FileSystem.h"
+#include "FixedHeightDelegate.h"
 #include "Glyphs.h"
-
-#include <QStyledItemDelegate>
 
 namespace quorvel::ui {
 namespace {
@@ -14,17 +13,14 @@ constexpr int IndentPerLevel = 4;
 constexpr int ItemHeight = 16;
 
 // Indents each entry by its level below the root.
-class IndentingDelegate : public QStyledItemDelegate {
+class IndentingDelegate : public FixedHeightDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit IndentingDelegate(QObject* parent) : FixedHeightDelegate(ItemHeight, parent) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem shifted(option);
         shifted.rect.adjust(IndentPerLevel * index.data(LevelRole).toInt(), 0, 0, 0);
-        QStyledItemDelegate::paint(painter, shifted, index);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
+        FixedHeightDelegate::paint(painter, shifted, index);
     }
 };
 

@@ -1,10 +1,18 @@
 #include "FileListBox.h"
 
 #include "FileSystem.h"
+#include "FixedHeightDelegate.h"
 
 namespace quorvel::ui {
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { setUniformItemSizes(true); }
+namespace {
+constexpr int ItemHeight = 12;
+} // namespace
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new FixedHeightDelegate(ItemHeight, this));
+    setUniformItemSizes(true);
+}
 
 void FileListBox::SetDirectory(const std::string& directory) {
     if (directory == directory_)

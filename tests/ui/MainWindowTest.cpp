@@ -197,6 +197,9 @@ private slots:
         QCOMPARE(Names(form->FileListBox1), (QStringList{"alpha.txt", "Beta.txt"}));
         QVERIFY(ItemNamed(form->DirectoryListBox1, ".hidden") == nullptr);
         QCOMPARE(form->DirectoryListBox1->currentItem()->text(), QStringLiteral("sub"));
+        QCOMPARE(form->DirectoryListBox1->visualItemRect(form->DirectoryListBox1->currentItem()).height(), 16);
+        QCOMPARE(form->FileListBox1->visualItemRect(form->FileListBox1->item(1)).top(),
+                 form->FileListBox1->visualItemRect(form->FileListBox1->item(0)).top() + 12);
 
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QVERIFY(std::filesystem::exists(directory->path() / "sub" / "result.txt"));

@@ -1,15 +1,13 @@
 #include "DriveComboBox.h"
 
+#include "Glyphs.h"
+
 namespace quorvel::ui {
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent), drives_(fs::MountedDrives()) {
     setEditable(false);
-    for (const fs::Drive& drive : drives_) {
-        QString text = QString::fromStdString(drive.root).toLower();
-        if (!drive.volume.empty())
-            text += QStringLiteral(" [%1]").arg(QString::fromStdString(drive.volume).toLower());
-        addItem(text);
-    }
+    for (const fs::Drive& drive : drives_)
+        addItem(glyphs::Drive(drive.kind), QString::fromStdString(fs::DriveCaption(drive)).toLower());
     connect(this, &QComboBox::activated, this, &DriveComboBox::Choose);
 }
 

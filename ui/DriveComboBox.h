@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileSystem.h"
+#include "Drives.h"
 
 #include <QComboBox>
 
@@ -10,8 +10,9 @@
 
 namespace quorvel::ui {
 
-// One entry per mounted file-system root, like drive letters: the root in
-// lower case, with the volume label in square brackets where it has one.
+// One entry per mounted file-system root, like drive letters: a picture of
+// the drive's kind and, in lower case, the root with the volume label in
+// square brackets (or a network drive's share) where it has one.
 // Remembers the last directory visited on each drive.
 class DriveComboBox : public QComboBox {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The folder browser's view of the file system, on POSIX calls.
@@ -18,21 +17,6 @@ public:
 private:
     int errorNumber_;
 };
-
-// A mounted file-system root the drive selector offers.
-struct Drive {
-    std::string root;   // mount point, "/" first
-    std::string volume; // file-system label, empty when it has none
-};
-
-// Real (non-pseudo) file systems, "/" first, then by mount point.
-std::vector<Drive> MountedDrives();
-
-// The same from the text of a mount table in the /proc/self/mounts format.
-std::vector<Drive> DrivesFromMountTable(std::string_view table);
-
-// The drive whose root is the longest prefix of `path`.
-std::size_t DriveOf(const std::vector<Drive>& drives, const std::string& path);
 
 std::string CurrentDirectory();
 

@@ -31,6 +31,16 @@ QIcon Folder(bool open, bool current) {
     });
 }
 
+// A drive's case seen from the front, with its activity light.
+void DriveCase(QPainter& p, int top, int height) {
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(1, top, 14, height);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 192, 0));
+    p.drawRect(11, top + height - 3, 2, 2);
+}
+
 } // namespace
 
 QIcon CheckMark() {
@@ -55,6 +65,47 @@ QIcon Door() {
 QIcon OpenFolder() { return Folder(true, false); }
 QIcon CurrentFolder() { return Folder(true, true); }
 QIcon ClosedFolder() { return Folder(false, false); }
+
+QIcon Drive(fs::DriveKind kind) {
+    return Drawn(16, [kind](QPainter& p) {
+        switch (kind) {
+        case fs::DriveKind::Removable: // a diskette: shutter and label
+            p.setPen(QColor(0, 0, 96));
+            p.setBrush(QColor(48, 64, 160));
+            p.drawRect(2, 1, 12, 14);
+            p.setBrush(QColor(200, 200, 200));
+            p.drawRect(5, 1, 6, 4);
+            p.setBrush(Qt::white);
+            p.drawRect(4, 8, 8, 6);
+            break;
+        case fs::DriveKind::Fixed:
+            DriveCase(p, 5, 7);
+            break;
+        case fs::DriveKind::Network: // a drive on a cable
+            DriveCase(p, 2, 7);
+            p.setPen(QPen(QColor(0, 96, 0), 1.5));
+            p.drawLine(8, 10, 8, 14);
+            p.drawLine(3, 14, 13, 14);
+            break;
+        case fs::DriveKind::CdRom: // a disc
+            p.setPen(QColor(96, 96, 96));
+            p.setBrush(QColor(210, 220, 235));
+            p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(8, 8), 1.5, 1.5);
+            break;
+        case fs::DriveKind::RamDisk: // a memory chip with its pins
+            p.setPen(QColor(0, 64, 0));
+            p.setBrush(QColor(0, 128, 64));
+            p.drawRect(2, 4, 12, 8);
+            for (int x = 3; x <= 13; x += 2) {
+                p.drawLine(x, 2, x, 4);
+                p.drawLine(x, 12, x, 14);
+            }
+            break;
+        }
+    });
+}
 
 QIcon Application() {
     return Drawn(32, [](QPainter& p) {

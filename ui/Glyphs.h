@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Drives.h"
+
 #include <QIcon>
 
 // Small pictures drawn in code: button glyphs, folder pictures, app icon.
@@ -11,5 +13,6 @@ QIcon OpenFolder();    // root and path entries of the directory list
 QIcon CurrentFolder(); // the current directory
 QIcon ClosedFolder();  // subdirectories
 QIcon Application();   // window icon
+QIcon Drive(fs::DriveKind kind); // entries of the drive selector
 
 } // namespace quorvel::ui::glyphs

@@ -43,6 +43,8 @@ app_pid=$!
 wait_windows '^Quorvel$' 1
 main=$(xdotool search --onlyvisible --name '^Quorvel$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
+sleep 0.3
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artifacts/e2e-main-window.png"  # uncovered
 
 click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.2; }
 edit1=(290 187)  # Edit1: group box at 14,163 + edit at 242,14, near its middle
@@ -64,7 +66,7 @@ xdotool type --delay 20 '6.5'
 xdotool key Tab Tab Return
 wait_windows '^Finsh$' 1
 sleep 0.3
-import -window root "$artifacts/e2e-window.png"
+import -window root "$artifacts/e2e-window.png"      # with the completion dialog over it
 [[ -f result.txt ]] || fail "no report while the dialog is open"
 cmp result.txt "$expected" || fail "the report differs from the expected bytes"
 xdotool key Escape                  # does nothing in the dialog
@@ -80,4 +82,4 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "quorvel exited with $status"
-echo "e2e: passed (screenshot: $artifacts/e2e-window.png)"
+echo "e2e: passed (screenshots: $artifacts/e2e-main-window.png, $artifacts/e2e-window.png)"

@@ -2,6 +2,7 @@
 
 #include "ErrorText.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,6 +17,9 @@ QString& Title() {
 
 void ShowCentred(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, Title(), text, QMessageBox::Ok);
+    // In the desktop's face, as the system's own message boxes are, not in
+    // the Gothic of the application's windows.
+    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     box.setWindowModality(Qt::ApplicationModal);
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -5,8 +5,6 @@
 #include "MessageBoxes.h"
 #include "UiFonts.h"
 
-#include <QMessageBox>
-
 namespace quorvel::ui {
 
 QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -14,12 +12,7 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
     SetMessageBoxTitle(title);
     setApplicationName(title);
     LoadDecimalSeparatorFromLocale();
-    // Both windows are set in the Gothic face. As the application's font it
-    // also serves the moment a line edit lays out its text before its own
-    // font is applied, so the desktop's face is never loaded for nothing.
-    // Message boxes keep the desktop's face.
-    setFont(font(), QMessageBox::staticMetaObject.className());
-    setFont(fonts::Gothic(12));
+    fonts::UseGothicAsApplicationFont();
 }
 
 } // namespace quorvel::ui

@@ -1,5 +1,6 @@
 #include "UiFonts.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace quorvel::ui::fonts {
@@ -12,6 +13,8 @@ QFont Gothic(int pixelSize) {
     font.setPixelSize(pixelSize);
     return font;
 }
+
+void UseGothicAsApplicationFont() { QApplication::setFont(Gothic(12)); }
 
 void SetTextColour(QWidget* widget, QColor colour) {
     QPalette palette = widget->palette();

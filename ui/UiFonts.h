@@ -12,6 +12,12 @@ namespace quorvel::ui::fonts {
 // The windows' Japanese proportional Gothic face at a pixel height.
 QFont Gothic(int pixelSize);
 
+// Makes the 12-pixel Gothic the application's font. Both windows are set
+// in it, and a line edit lays out its text once in the application's font
+// before its own is applied: so the desktop's face is not loaded for
+// nothing at start-up. Message boxes are given the desktop's face.
+void UseGothicAsApplicationFont();
+
 // Gives a widget its own text colour, whatever background role it inherits.
 void SetTextColour(QWidget* widget, QColor colour);
 

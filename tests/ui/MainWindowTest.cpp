@@ -11,7 +11,9 @@
 #include "ReportFileName.h"
 #include "TForm1.h"
 #include "TempDirectory.h"
+#include "UiFonts.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +66,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { fonts::UseGothicAsApplicationFont(); } // as the application does
+
     void init() {
         SetDecimalSeparator('.');
         directory = std::make_unique<test::TempDirectory>();
@@ -115,6 +119,7 @@ private slots:
             QCOMPARE(seen.className, QStringLiteral("QMessageBox"));
             QVERIFY(!seen.errorIcon);
             QVERIFY(!seen.title.isEmpty());
+            QCOMPARE(seen.fontFamily, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         }
         QVERIFY(!std::filesystem::exists("result.txt"));
     }

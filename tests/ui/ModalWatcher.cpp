@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,10 +24,12 @@ void ModalWatcher::Poll() {
         return;
     waitedPolls_ = 0;
     current_ = modal;
-    SeenModal record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, false};
+    SeenModal record{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, false, {}};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         record.text = box->text();
         record.errorIcon = box->icon() == QMessageBox::Critical;
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            record.fontFamily = label->font().family();
     }
     seen.push_back(record);
     if (!onShown || !onShown(modal))

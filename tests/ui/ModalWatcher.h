@@ -15,6 +15,7 @@ struct SeenModal {
     QString title;
     QString text;       // message boxes only
     bool errorIcon = false;
+    QString fontFamily; // of a message box's text
 };
 
 // Watches for modal windows while a test drives the application, records

@@ -1,7 +1,6 @@
 #include "Drives.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -52,22 +51,34 @@ std::string VolumeOf(DriveKind kind, const std::string& device, const DeviceFact
     }
 }
 
-// "\040" in /proc/self/mounts stands for a blank, and so on: a backslash
-// and three octal digits. Anything else is kept as it stands.
-std::string UnescapeMountField(std::string_view field) {
-    const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+// Replaces each `marker` followed by exactly `digits` digits in `base` with
+// the byte they give; anything else is kept as it stands. The mount table
+// writes a blank as "\040" (octal), udev's link names as "\x20" (hex).
+std::string DecodeEscapes(std::string_view text, std::string_view marker, std::size_t digits, int base) {
+    const auto digitValue = [base](char c) {
+        const int lower = c | 0x20;
+        const int value = c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'z' ? lower - 'a' + 10 : base;
+        return value < base ? value : -1;
+    };
     std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) &&
-            octal(field[i + 3])) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += field[i];
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(marker) && i + marker.size() + digits <= text.size()) {
+            int value = 0;
+            std::size_t k = 0;
+            for (; k < digits && digitValue(text[i + marker.size() + k]) >= 0; ++k)
+                value = value * base + digitValue(text[i + marker.size() + k]);
+            if (k == digits) {
+                out += static_cast<char>(value);
+                i += marker.size() + digits;
+                continue;
+            }
         }
+        out += text[i++];
     }
     return out;
 }
+
+std::string UnescapeMountField(std::string_view field) { return DecodeEscapes(field, "\\", 3, 8); }
 
 // The first `count` blank-separated fields of a line.
 std::vector<std::string_view> Fields(std::string_view line, std::size_t count) {
@@ -104,21 +115,6 @@ std::string WholeFile(const char* path) {
     return text;
 }
 
-// udev writes a blank in a link name as "\x20", a slash as "\x2f".
-std::string UnescapeLinkName(std::string_view name) {
-    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' && hex(name[i + 2]) && hex(name[i + 3])) {
-            out += static_cast<char>(std::stoi(std::string(name.substr(i + 2, 2)), nullptr, 16));
-            i += 3;
-        } else {
-            out += name[i];
-        }
-    }
-    return out;
-}
-
 // File-system labels from the links in `directory`, keyed by the device
 // node each one points to.
 std::map<std::filesystem::path, std::string> VolumeLabels(const char* directory) {
@@ -129,7 +125,7 @@ std::map<std::filesystem::path, std::string> VolumeLabels(const char* directory)
         std::error_code linkError;
         const auto device = std::filesystem::canonical(entry->path(), linkError);
         if (!linkError)
-            labels.emplace(device, UnescapeLinkName(entry->path().filename().string()));
+            labels.emplace(device, DecodeEscapes(entry->path().filename().string(), "\\x", 2, 16));
     }
     return labels;
 }

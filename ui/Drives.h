@@ -38,7 +38,7 @@ std::vector<Drive> MountedDrives();
 std::vector<Drive> DrivesFromMountTable(std::string_view table, const DeviceFacts& facts);
 
 // The entry's text: the root, then " [label]" or " share" where there is
-// one, all in lower case.
+// one. The selector shows it in lower case.
 std::string DriveCaption(const Drive& drive);
 
 // The drive whose root is the longest prefix of `path`.

@@ -18,7 +18,7 @@ GroupBox::GroupBox(QWidget* parent, const QFont& font, const QString& caption) :
 
 void GroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics = fontMetrics();
     const QRect captionArea(CaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * CaptionGap, metrics.height());
 
     painter.save();

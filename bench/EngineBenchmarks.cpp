@@ -1,13 +1,12 @@
 // Each product benchmark stands beside the standard-library work it cannot
 // avoid: reading against std::from_chars, formatting against std::to_chars,
 // a whole case against its logarithms, exponentials and digit conversions.
-#include "ComputeRule.h"
-#include "DecimalSeparator.h"
-#include "EditTexts.h"
-#include "FormatFixed.h"
-#include "NumberReader.h"
-#include "ReadInputs.h"
-#include "ReportText.h"
+#include "calc/ComputeRule.h"
+#include "calc/NumberReader.h"
+#include "report/FormatFixed.h"
+#include "report/ReportText.h"
+#include "run/InputTable.h"
+#include "run/ReadInputs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,23 +19,23 @@
 namespace {
 using namespace quorvel;
 
-const std::array<std::string, 9> DefaultTexts{"6.5", "29.0", "0.4", "60.5", "60.9",
-                                              "20.0", "0.7", "15.0", "29.0"};
+// The default texts of the nine numeric inputs.
+const std::vector<std::string> DefaultTexts = [] {
+    std::vector<std::string> texts;
+    for (const InputRow& row : InputTable)
+        if (row.IsNumber())
+            texts.emplace_back(row.defaultText);
+    return texts;
+}();
 
 struct Setting {
     double value;
     int precision, digits;
 };
 
-class SilentHost final : public MessageHost {
-public:
-    void ShowMessage(std::string_view) override {}
-};
-
 ScaleUpCase ReadDefaultCase() {
-    SilentHost host;
     ScaleUpCase c;
-    ReadInputs(c, InitialEditTexts('.'), host);
+    ReadInputs(c, DefaultInputTexts('.'), '.');
     return c;
 }
 
@@ -105,13 +104,12 @@ void BM_ToChars(benchmark::State& state) {
 BENCHMARK(BM_ToChars);
 
 void BM_WholeCase(benchmark::State& state) {
-    const EditTexts texts = InitialEditTexts('.');
-    SilentHost host;
+    const InputTexts texts = DefaultInputTexts('.');
     std::string report;
     report.reserve(4096);
     for (auto _ : state) {
         ScaleUpCase c;
-        ReadInputs(c, texts, host);
+        ReadInputs(c, texts, '.');
         report.clear();
         AppendInputSection(report, c, '.');
         for (ScaleUpRule rule : AllScaleUpRules) {

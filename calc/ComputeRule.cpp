@@ -1,6 +1,6 @@
-#include "ComputeRule.h"
+#include "calc/ComputeRule.h"
 
-#include "ExtendedArithmetic.h"
+#include "calc/ExtendedArithmetic.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScaleUpCase.h"
-#include "ScaleUpRule.h"
+#include "calc/ScaleUpCase.h"
+#include "calc/ScaleUpRule.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FloatingPointError.h"
+#include "calc/FloatingPointError.h"
 
 #include <cmath>
 

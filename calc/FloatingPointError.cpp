@@ -1,4 +1,4 @@
-#include "FloatingPointError.h"
+#include "calc/FloatingPointError.h"
 
 namespace quorvel {
 namespace {

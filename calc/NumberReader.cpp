@@ -1,4 +1,4 @@
-#include "NumberReader.h"
+#include "calc/NumberReader.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ScaleUpRule.h"
+#include "calc/ScaleUpRule.h"
 
 namespace quorvel {
 

@@ -1,65 +1,62 @@
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
-#include "DecimalSeparator.h"
-
-#include <array>
+#include "run/DecimalSeparator.h"
 
 namespace quorvel::cli {
 namespace {
 
-struct TextOption {
-    std::string_view longName;
-    std::string EditTexts::*edit;
-};
-
-constexpr std::array<TextOption, 10> TextOptions{{
-    {"diameter", &EditTexts::Edit1},
-    {"ld", &EditTexts::Edit2},
-    {"depth", &EditTexts::Edit3},
-    {"rpm", &EditTexts::Edit4},
-    {"rate", &EditTexts::Edit5},
-    {"power", &EditTexts::Edit6},
-    {"n", &EditTexts::Edit10},
-    {"new-diameter", &EditTexts::Edit7},
-    {"new-ld", &EditTexts::Edit8},
-    {"report", &EditTexts::Edit9},
-}};
-
 ParseResult Failure(std::string why) { return {std::nullopt, std::move(why)}; }
+
+std::string_view GroupHeading(InputGroup group) {
+    switch (group) {
+    case InputGroup::ExistingExtruder: return "Existing extruder:\n";
+    case InputGroup::LargerExtruder: return "Larger extruder:\n";
+    case InputGroup::Report: return "Report:\n";
+    }
+    return {};
+}
+
+// "  --diameter=VALUE       screw diameter, cm (default 6.5)"
+std::string UsageLine(const InputRow& row) {
+    std::string option = row.input == Input::ReportName ? "  -o, --" : "  --";
+    option += row.option;
+    option += row.IsNumber() ? "=VALUE" : "=FILE";
+    option.resize(std::max<std::size_t>(option.size() + 1, 25), ' ');
+    std::string line = option + std::string(row.description);
+    if (!row.unit.empty())
+        line += ", " + std::string(row.unit);
+    line += " (default " + std::string(row.defaultText);
+    if (!row.IsNumber())
+        line += ", in the current directory";
+    return line + ")\n";
+}
 
 } // namespace
 
-std::string_view UsageText() {
-    return "Usage: quorvel-cli [OPTION]...\n"
-           "Scales up a single-screw extruder by six rules and writes the report.\n"
-           "\n"
-           "Existing extruder:\n"
-           "  --diameter=VALUE       screw diameter, cm (default 6.5)\n"
-           "  --ld=VALUE             L/D (default 29.0)\n"
-           "  --depth=VALUE          channel depth of the metering zone, cm (default 0.4)\n"
-           "  --rpm=VALUE            screw speed, rpm (default 60.5)\n"
-           "  --rate=VALUE           output, kg/hr (default 60.9)\n"
-           "  --power=VALUE          drive power, kW (default 20.0)\n"
-           "  --n=VALUE              power-law index of the melt (default 0.7)\n"
-           "Larger extruder:\n"
-           "  --new-diameter=VALUE   screw diameter, cm (default 15.0)\n"
-           "  --new-ld=VALUE         L/D, used by the Lutterbeck rule (default 29.0)\n"
-           "Report:\n"
-           "  -o, --report=FILE      report file (default result.txt, in the current directory)\n"
-           "  --decimal-separator=C  decimal separator of inputs and report (default: the locale's)\n"
-           "  --help                 show this help\n"
-           "\n"
-           "Values are read as in the window; defaults use the decimal separator in effect.\n"
-           "Exit status: 0 success, 64 usage error, 65 input data not proper,\n"
-           "70 floating-point error in a rule, 73 report file can not open,\n"
-           "74 I/O error while writing the report.\n";
+std::string UsageText() {
+    std::string text = "Usage: quorvel-cli [OPTION]...\n"
+                       "Scales up a single-screw extruder by six rules and writes the report.\n"
+                       "\n";
+    for (std::size_t i = 0; i < InputCount; ++i) {
+        if (i == 0 || InputTable[i].group != InputTable[i - 1].group)
+            text += GroupHeading(InputTable[i].group);
+        text += UsageLine(InputTable[i]);
+    }
+    text += "  --decimal-separator=C  decimal separator of inputs and report (default: the locale's)\n"
+            "  --help                 show this help\n"
+            "\n"
+            "Values are read as in the window; defaults use the decimal separator in effect.\n"
+            "Exit status: 0 success, 64 usage error, 65 input data not proper,\n"
+            "70 floating-point error in a rule, 73 report file can not open,\n"
+            "74 I/O error while writing the report.\n";
+    return text;
 }
 
-EditTexts CliOptions::Texts(char separator) const {
-    EditTexts texts = InitialEditTexts(separator);
-    for (std::size_t i = 0; i < TextOptions.size(); ++i)
-        if (isGiven[i])
-            texts.*TextOptions[i].edit = given.*TextOptions[i].edit;
+InputTexts CliOptions::Texts(char separator) const {
+    InputTexts texts = DefaultInputTexts(separator);
+    for (std::size_t i = 0; i < InputCount; ++i)
+        if (given[i])
+            texts[i] = *given[i];
     return texts;
 }
 
@@ -74,7 +71,7 @@ ParseResult ParseArguments(std::span<const std::string_view> arguments) {
         std::string_view name;
         std::optional<std::string_view> value;
         if (argument == "-o") {
-            name = "report";
+            name = RowOf(Input::ReportName).option;
         } else if (argument.starts_with("--")) {
             name = argument.substr(2);
             if (const auto equals = name.find('='); equals != std::string_view::npos) {
@@ -99,11 +96,11 @@ ParseResult ParseArguments(std::span<const std::string_view> arguments) {
             continue;
         }
         bool known = false;
-        for (std::size_t k = 0; k < TextOptions.size() && !known; ++k) {
-            if (TextOptions[k].longName == name) {
-                options.given.*TextOptions[k].edit = std::string(*value);
-                options.isGiven[k] = true;
+        for (const InputRow& row : InputTable) {
+            if (row.option == name) {
+                options.given[IndexOf(row.input)] = std::string(*value);
                 known = true;
+                break;
             }
         }
         if (!known)

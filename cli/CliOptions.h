@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditTexts.h"
+#include "run/InputTable.h"
 
 #include <array>
 #include <optional>
@@ -11,16 +11,15 @@
 namespace quorvel::cli {
 
 struct CliOptions {
-    // The texts given on the command line, by edit; the others keep the
-    // window's initial texts.
-    EditTexts given;
-    std::array<bool, 10> isGiven{};        // in the order of the option table
-    std::optional<char> decimalSeparator;  // overrides the locale's
+    // The texts given on the command line, by input; the others keep their
+    // default texts.
+    std::array<std::optional<std::string>, InputCount> given;
+    std::optional<char> decimalSeparator; // overrides the locale's
     bool helpRequested = false;
 
-    // The ten texts of the run: given ones, else the initial texts written
-    // with `decimalSeparator`, like the window's.
-    EditTexts Texts(char decimalSeparator) const;
+    // The texts of the run: given ones, else the default texts written with
+    // `decimalSeparator`, like the window's.
+    InputTexts Texts(char decimalSeparator) const;
 };
 
 struct ParseResult {
@@ -31,6 +30,6 @@ struct ParseResult {
 // Parses the arguments after the program name.
 ParseResult ParseArguments(std::span<const std::string_view> arguments);
 
-std::string_view UsageText();
+std::string UsageText();
 
 } // namespace quorvel::cli

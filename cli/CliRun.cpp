@@ -1,11 +1,8 @@
-#include "CliRun.h"
+#include "cli/CliRun.h"
 
-#include "CliOptions.h"
-#include "DecimalSeparator.h"
-#include "ErrorText.h"
-#include "FloatingPointError.h"
-#include "ReportIoError.h"
-#include "RunCalculation.h"
+#include "cli/CliOptions.h"
+#include "run/ErrorReportText.h"
+#include "run/RunCalculation.h"
 
 namespace quorvel::cli {
 namespace {
@@ -29,13 +26,16 @@ int StatusOf(RunOutcome outcome) {
     case RunOutcome::InputsNotValid: return ExitInputNotProper;
     case RunOutcome::InputSectionNotOpened:
     case RunOutcome::RuleSectionNotOpened: return ExitCannotOpen;
+    case RunOutcome::FloatingPointError: return ExitFloatingPointError;
+    case RunOutcome::IoError: return ExitIoError;
     }
     return ExitCannotOpen;
 }
 
 } // namespace
 
-int RunCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out,
+           std::ostream& err) {
     const ParseResult parsed = ParseArguments(arguments);
     if (!parsed.options) {
         err << "quorvel-cli: " << parsed.error << "\nTry 'quorvel-cli --help'.\n";
@@ -46,19 +46,14 @@ int RunCli(std::span<const std::string_view> arguments, std::ostream& out, std::
         out << UsageText();
         return ExitSuccess;
     }
-    if (options.decimalSeparator)
-        SetDecimalSeparator(*options.decimalSeparator);
+    RunSettings settings;
+    settings.decimalSeparator = options.decimalSeparator.value_or(localeSeparator);
 
     ConsoleHost host(err);
-    try {
-        return StatusOf(RunCalculation(options.Texts(DecimalSeparator()), host));
-    } catch (const FloatingPointError& error) {
-        err << ErrorReportText(error.what()) << '\n';
-        return ExitFloatingPointError;
-    } catch (const ReportIoError& error) {
-        err << ErrorReportText(error.what()) << '\n';
-        return ExitIoError;
-    }
+    const RunResult result = RunCalculation(options.Texts(settings.decimalSeparator), settings, host);
+    if (!result.errorText.empty())
+        err << ErrorReportText(result.errorText) << '\n';
+    return StatusOf(result.outcome);
 }
 
 } // namespace quorvel::cli

@@ -17,8 +17,10 @@ enum ExitStatus : int {
 };
 
 // The whole command-line front end: parses the arguments after the program
-// name, runs one calculation and returns the exit status. Messages go to
-// `err` with the system's exact texts; success is silent.
-int RunCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+// name, runs one calculation and returns the exit status. Numbers use
+// `localeSeparator` unless an option names another. Messages go to `err`
+// with the system's exact texts; success is silent.
+int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out,
+           std::ostream& err);
 
 } // namespace quorvel::cli

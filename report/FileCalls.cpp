@@ -1,4 +1,4 @@
-#include "FileCalls.h"
+#include "report/FileCalls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,10 +9,5 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 } // namespace
 
 FileCalls DefaultFileCalls() { return {OpenFile, ::write, ::close}; }
-
-FileCalls& ReportFileCalls() {
-    static FileCalls calls = DefaultFileCalls();
-    return calls;
-}
 
 } // namespace quorvel

@@ -1,6 +1,4 @@
-#include "FormatFixed.h"
-
-#include "DecimalSeparator.h"
+#include "report/FormatFixed.h"
 
 #include <algorithm>
 #include <array>
@@ -239,9 +237,9 @@ void AppendFixed(std::string& out, double value, int precision, int digits, char
         AppendFixedForm(out, form, digits, separator);
 }
 
-std::string FormatFixed(double value, int precision, int digits) {
+std::string FormatFixed(double value, int precision, int digits, char decimalSeparator) {
     std::string text;
-    AppendFixed(text, value, precision, digits, DecimalSeparator());
+    AppendFixed(text, value, precision, digits, decimalSeparator);
     return text;
 }
 

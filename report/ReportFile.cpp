@@ -1,7 +1,6 @@
-#include "ReportFile.h"
+#include "report/ReportFile.h"
 
-#include "FileCalls.h"
-#include "ReportIoError.h"
+#include "report/SystemError.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -26,7 +25,7 @@ int FlagsFor(ReportFile::OpenMode mode) {
 
 ReportFile::~ReportFile() {
     if (descriptor_ >= 0)
-        ReportFileCalls().close(descriptor_);
+        calls_.close(descriptor_);
 }
 
 bool ReportFile::Open(const std::string& name, OpenMode mode) {
@@ -34,7 +33,7 @@ bool ReportFile::Open(const std::string& name, OpenMode mode) {
         return false;
     int descriptor = -1;
     do {
-        descriptor = ReportFileCalls().open(name.c_str(), FlagsFor(mode), 0666);
+        descriptor = calls_.open(name.c_str(), FlagsFor(mode), 0666);
     } while (descriptor < 0 && errno == EINTR);
     descriptor_ = descriptor;
     return descriptor_ >= 0;
@@ -42,12 +41,12 @@ bool ReportFile::Open(const std::string& name, OpenMode mode) {
 
 void ReportFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ReportFileCalls().write(descriptor_, bytes.data(), bytes.size());
+        const ssize_t written = calls_.write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             const int error = errno;
-            ReportFileCalls().close(descriptor_);
+            calls_.close(descriptor_);
             descriptor_ = -1;
             throw ReportIoError(error);
         }
@@ -59,7 +58,7 @@ void ReportFile::Close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
     // Linux releases the descriptor even when close reports an error.
-    if (ReportFileCalls().close(descriptor) != 0)
+    if (calls_.close(descriptor) != 0)
         throw ReportIoError(errno);
 }
 

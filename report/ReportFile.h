@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/FileCalls.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ public:
         AppendExisting,   // a rule section extends it; never creates
     };
 
-    ReportFile() = default;
+    explicit ReportFile(const FileCalls& calls) : calls_(calls) {}
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     ~ReportFile(); // closes a file still open, silently
@@ -24,13 +26,14 @@ public:
     // included, like a read-only attribute). Nothing stays open then.
     bool Open(const std::string& name, OpenMode mode);
 
-    // Writes all bytes. A failure closes the file and throws ReportIoError.
+    // Writes all bytes. A failure closes the file and throws SystemError (ReportIoError).
     void Write(std::string_view bytes);
 
-    // Closes the file; a failing close throws ReportIoError.
+    // Closes the file; a failing close throws SystemError (ReportIoError).
     void Close();
 
 private:
+    FileCalls calls_;
     int descriptor_ = -1;
 };
 

@@ -1,9 +1,7 @@
-#include "ReportFileName.h"
+#include "report/ReportFileName.h"
 
 namespace quorvel {
 namespace {
-std::string currentName;
-
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Length of the UTF-8 sequence a lead byte starts, 0 when it is no lead byte.
@@ -39,9 +37,5 @@ std::string_view CutReportFileName(std::string_view text) {
     }
     return text.substr(0, cut);
 }
-
-const std::string& ReportFileName() { return currentName; }
-
-void SetReportFileName(std::string_view text) { currentName = CutReportFileName(text); }
 
 } // namespace quorvel

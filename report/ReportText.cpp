@@ -1,6 +1,6 @@
-#include "ReportText.h"
+#include "report/ReportText.h"
 
-#include "FormatFixed.h"
+#include "report/FormatFixed.h"
 
 #include <string_view>
 

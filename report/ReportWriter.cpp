@@ -1,39 +1,34 @@
-#include "ReportWriter.h"
+#include "report/ReportWriter.h"
 
-#include "DecimalSeparator.h"
-#include "Messages.h"
-#include "ReportFile.h"
-#include "ReportFileName.h"
-#include "ReportText.h"
-
-#include <string>
+#include "report/ReportFile.h"
+#include "report/ReportText.h"
 
 namespace quorvel {
 namespace {
-void WriteSection(ScaleUpCase& c, ReportFile::OpenMode mode, const std::string& section,
-                  MessageHost& host) {
-    ReportFile file;
-    if (!file.Open(ReportFileName(), mode)) {
+SectionWrite WriteSection(ScaleUpCase& c, ReportFile::OpenMode mode, const std::string& section,
+                          const ReportSettings& settings) {
+    ReportFile file(settings.fileCalls);
+    if (!file.Open(settings.fileName, mode)) {
         c.WriteOk = false;
-        host.ShowMessage(messages::FileCanNotOpen);
-        return;
+        return SectionWrite::NotOpened;
     }
     file.Write(section);
     file.Close();
     c.WriteOk = true;
+    return SectionWrite::Written;
 }
 } // namespace
 
-void WriteInputSection(ScaleUpCase& c, MessageHost& host) {
+SectionWrite WriteInputSection(ScaleUpCase& c, const ReportSettings& settings) {
     std::string section;
-    AppendInputSection(section, c, DecimalSeparator());
-    WriteSection(c, ReportFile::OpenMode::CreateOrTruncate, section, host);
+    AppendInputSection(section, c, settings.decimalSeparator);
+    return WriteSection(c, ReportFile::OpenMode::CreateOrTruncate, section, settings);
 }
 
-void WriteRuleSection(ScaleUpCase& c, ScaleUpRule rule, MessageHost& host) {
+SectionWrite WriteRuleSection(ScaleUpCase& c, ScaleUpRule rule, const ReportSettings& settings) {
     std::string section;
-    AppendRuleSection(section, c, rule, DecimalSeparator());
-    WriteSection(c, ReportFile::OpenMode::AppendExisting, section, host);
+    AppendRuleSection(section, c, rule, settings.decimalSeparator);
+    return WriteSection(c, ReportFile::OpenMode::AppendExisting, section, settings);
 }
 
 } // namespace quorvel

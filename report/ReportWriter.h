@@ -1,19 +1,29 @@
 #pragma once
 
-#include "MessageHost.h"
-#include "ScaleUpCase.h"
-#include "ScaleUpRule.h"
+#include "calc/ScaleUpCase.h"
+#include "calc/ScaleUpRule.h"
+#include "report/FileCalls.h"
+
+#include <string>
 
 namespace quorvel {
 
-// Creates (or empties) the file named ReportFileName() and writes the input
-// section. When the file cannot be opened: WriteOk false and "File can not
-// open!" shown. A failing write or close throws ReportIoError and leaves
-// WriteOk as it was.
-void WriteInputSection(ScaleUpCase& scaleUpCase, MessageHost& host);
+// Where and how one report is written.
+struct ReportSettings {
+    std::string fileName;               // resolved against the current directory
+    char decimalSeparator = '.';        // of every number in the report
+    FileCalls fileCalls = DefaultFileCalls();
+};
 
-// Appends the rule's section to the existing file; a missing file is an open
-// failure, handled as above.
-void WriteRuleSection(ScaleUpCase& scaleUpCase, ScaleUpRule rule, MessageHost& host);
+enum class SectionWrite { Written, NotOpened };
+
+// Creates (or empties) the report file and writes the input section. Returns
+// NotOpened when the file cannot be opened. A failing write or close throws
+// SystemError. Sets the record's WriteOk to match.
+SectionWrite WriteInputSection(ScaleUpCase& scaleUpCase, const ReportSettings& settings);
+
+// Appends the rule's section to the existing file; a missing file is
+// NotOpened, as above.
+SectionWrite WriteRuleSection(ScaleUpCase& scaleUpCase, ScaleUpRule rule, const ReportSettings& settings);
 
 } // namespace quorvel

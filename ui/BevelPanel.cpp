@@ -1,4 +1,4 @@
-#include "BevelPanel.h"
+#include "ui/BevelPanel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

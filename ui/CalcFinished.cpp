@@ -1,8 +1,8 @@
-#include "CalcFinished.h"
+#include "ui/CalcFinished.h"
 
-#include "BevelPanel.h"
-#include "Glyphs.h"
-#include "UiFonts.h"
+#include "ui/BevelPanel.h"
+#include "ui/Glyphs.h"
+#include "ui/UiFonts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,8 +11,6 @@
 #include <QScreen>
 
 namespace quorvel::ui {
-
-TFinishForm* FinishForm = nullptr;
 
 namespace {
 // Narrows a face that runs wider than the layout's 238 pixels, keeping its

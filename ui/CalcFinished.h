@@ -9,7 +9,8 @@ namespace quorvel::ui {
 class BevelPanel;
 
 // The completion dialog: tells that a run finished and its report was
-// written. Created once, hidden; shown modally after every successful run.
+// written. The main window creates it once, hidden, and shows it modally
+// after every successful run.
 class TFinishForm : public QDialog {
 public:
     TFinishForm();
@@ -32,8 +33,5 @@ private:
     void BitBtn1Click();
     bool shownBefore_ = false;
 };
-
-// The one completion dialog of the process, created at start-up.
-extern TFinishForm* FinishForm;
 
 } // namespace quorvel::ui

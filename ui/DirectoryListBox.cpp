@@ -1,8 +1,7 @@
-#include "DirectoryListBox.h"
+#include "ui/DirectoryListBox.h"
 
-#include "FileSystem.h"
-#include "FixedHeightDelegate.h"
-#include "Glyphs.h"
+#include "ui/FixedHeightDelegate.h"
+#include "ui/Glyphs.h"
 
 namespace quorvel::ui {
 namespace {
@@ -35,7 +34,7 @@ std::vector<std::string> PathFromRoot(const std::string& path, const std::string
         if (end == std::string::npos)
             end = rest.size();
         if (end > start) {
-            current = fs::JoinPath(current, rest.substr(start, end - start));
+            current = browser::JoinPath(current, rest.substr(start, end - start));
             chain.push_back(current);
         }
         start = end + 1;
@@ -61,9 +60,9 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void DirectoryListBox::SetDirectory(const std::string& path, const std::string& root) {
-    const std::vector<std::string> subdirectories = fs::Subdirectories(path);
-    fs::ChangeDirectory(path);
-    directory_ = fs::CurrentDirectory();
+    const std::vector<std::string> subdirectories = browser::Subdirectories(path, openDirectory_);
+    browser::ChangeDirectory(path);
+    directory_ = browser::CurrentDirectory();
     root_ = root;
     Rebuild(subdirectories);
 }
@@ -83,7 +82,7 @@ void DirectoryListBox::Rebuild(const std::vector<std::string>& subdirectories) {
     }
     for (const std::string& name : subdirectories) {
         auto* item = new QListWidgetItem(glyphs::ClosedFolder(), QString::fromStdString(name), this);
-        item->setData(PathRole, QString::fromStdString(fs::JoinPath(directory_, name)));
+        item->setData(PathRole, QString::fromStdString(browser::JoinPath(directory_, name)));
         item->setData(LevelRole, level);
     }
 }

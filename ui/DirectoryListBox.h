@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/FileSystem.h"
+
 #include <QListWidget>
 
 #include <string>
@@ -18,9 +20,12 @@ public:
     const std::string& Root() const { return root_; }
 
     // Enters `path` under the drive `root`: reads it, makes it the process's
-    // current directory and rebuilds the list. Throws fs::BrowserIoError and
+    // current directory and rebuilds the list. Throws SystemError and
     // leaves everything as it was when the directory cannot be entered.
     void SetDirectory(const std::string& path, const std::string& root);
+
+    // The call that reads a directory: opendir unless a test says otherwise.
+    void UseOpenDirectoryCall(browser::OpenDirectoryCall call) { openDirectory_ = call; }
 
 signals:
     // A double click asks to enter this directory.
@@ -31,6 +36,7 @@ private:
 
     std::string directory_;
     std::string root_;
+    browser::OpenDirectoryCall openDirectory_ = ::opendir;
 };
 
 } // namespace quorvel::ui

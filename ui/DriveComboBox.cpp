@@ -1,18 +1,18 @@
-#include "DriveComboBox.h"
+#include "ui/DriveComboBox.h"
 
-#include "Glyphs.h"
+#include "ui/Glyphs.h"
 
 namespace quorvel::ui {
 
-DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent), drives_(fs::MountedDrives()) {
+DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent), drives_(browser::MountedDrives()) {
     setEditable(false);
-    for (const fs::Drive& drive : drives_)
-        addItem(glyphs::Drive(drive.kind), QString::fromStdString(fs::DriveCaption(drive)).toLower());
+    for (const browser::Drive& drive : drives_)
+        addItem(glyphs::Drive(drive.kind), QString::fromStdString(browser::DriveCaption(drive)).toLower());
     connect(this, &QComboBox::activated, this, &DriveComboBox::Choose);
 }
 
 const std::string& DriveComboBox::RootOf(const std::string& directory) const {
-    return drives_[fs::DriveOf(drives_, directory)].root;
+    return drives_[browser::DriveOf(drives_, directory)].root;
 }
 
 void DriveComboBox::ShowDirectory(const std::string& directory, const std::string& root) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Drives.h"
+#include "browser/Drives.h"
 
 #include <QComboBox>
 
@@ -32,7 +32,7 @@ signals:
 private:
     void Choose(int index);
 
-    std::vector<fs::Drive> drives_;
+    std::vector<browser::Drive> drives_;
     std::map<std::string, std::string> lastDirectory_;
     int shownIndex_ = 0;
 };

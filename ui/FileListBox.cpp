@@ -1,7 +1,7 @@
-#include "FileListBox.h"
+#include "ui/FileListBox.h"
 
-#include "FileSystem.h"
-#include "FixedHeightDelegate.h"
+#include "browser/FileSystem.h"
+#include "ui/FixedHeightDelegate.h"
 
 namespace quorvel::ui {
 
@@ -22,8 +22,8 @@ void FileListBox::SetDirectory(const std::string& directory) {
 }
 
 void FileListBox::Update() {
-    fs::ChangeDirectory(directory_);
-    const std::vector<std::string> names = fs::RegularFiles(directory_);
+    browser::ChangeDirectory(directory_);
+    const std::vector<std::string> names = browser::RegularFiles(directory_);
     clear();
     for (const std::string& name : names)
         addItem(QString::fromStdString(name));

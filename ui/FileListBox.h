@@ -16,7 +16,7 @@ public:
     void SetDirectory(const std::string& directory);
 
     // Makes its directory current again and re-reads it. Throws
-    // fs::BrowserIoError, keeping the previous content, when it cannot.
+    // SystemError, keeping the previous content, when it cannot.
     void Update();
 
 private:

@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "ui/Glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -66,10 +66,10 @@ QIcon OpenFolder() { return Folder(true, false); }
 QIcon CurrentFolder() { return Folder(true, true); }
 QIcon ClosedFolder() { return Folder(false, false); }
 
-QIcon Drive(fs::DriveKind kind) {
+QIcon Drive(browser::DriveKind kind) {
     return Drawn(16, [kind](QPainter& p) {
         switch (kind) {
-        case fs::DriveKind::Removable: // a diskette: shutter and label
+        case browser::DriveKind::Removable: // a diskette: shutter and label
             p.setPen(QColor(0, 0, 96));
             p.setBrush(QColor(48, 64, 160));
             p.drawRect(2, 1, 12, 14);
@@ -78,23 +78,23 @@ QIcon Drive(fs::DriveKind kind) {
             p.setBrush(Qt::white);
             p.drawRect(4, 8, 8, 6);
             break;
-        case fs::DriveKind::Fixed:
+        case browser::DriveKind::Fixed:
             DriveCase(p, 5, 7);
             break;
-        case fs::DriveKind::Network: // a drive on a cable
+        case browser::DriveKind::Network: // a drive on a cable
             DriveCase(p, 2, 7);
             p.setPen(QPen(QColor(0, 96, 0), 1.5));
             p.drawLine(8, 10, 8, 14);
             p.drawLine(3, 14, 13, 14);
             break;
-        case fs::DriveKind::CdRom: // a disc
+        case browser::DriveKind::CdRom: // a disc
             p.setPen(QColor(96, 96, 96));
             p.setBrush(QColor(210, 220, 235));
             p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
             p.setBrush(Qt::white);
             p.drawEllipse(QPointF(8, 8), 1.5, 1.5);
             break;
-        case fs::DriveKind::RamDisk: // a memory chip with its pins
+        case browser::DriveKind::RamDisk: // a memory chip with its pins
             p.setPen(QColor(0, 64, 0));
             p.setBrush(QColor(0, 128, 64));
             p.drawRect(2, 4, 12, 8);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Drives.h"
+#include "browser/Drives.h"
 
 #include <QIcon>
 
@@ -13,6 +13,6 @@ QIcon OpenFolder();    // root and path entries of the directory list
 QIcon CurrentFolder(); // the current directory
 QIcon ClosedFolder();  // subdirectories
 QIcon Application();   // window icon
-QIcon Drive(fs::DriveKind kind); // entries of the drive selector
+QIcon Drive(browser::DriveKind kind); // entries of the drive selector
 
 } // namespace quorvel::ui::glyphs

@@ -1,17 +1,13 @@
-#include "QuorvelApplication.h"
+#include "ui/QuorvelApplication.h"
 
-#include "ApplicationTitle.h"
-#include "DecimalSeparator.h"
-#include "MessageBoxes.h"
-#include "UiFonts.h"
+#include "browser/ApplicationTitle.h"
+#include "ui/UiFonts.h"
 
 namespace quorvel::ui {
 
 QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    const QString title = QString::fromStdString(ApplicationTitle(argc > 0 ? argv[0] : ""));
-    SetMessageBoxTitle(title);
+    const QString title = QString::fromStdString(browser::ApplicationTitle(argc > 0 ? argv[0] : ""));
     setApplicationName(title);
-    LoadDecimalSeparatorFromLocale();
     fonts::UseGothicAsApplicationFont();
 }
 

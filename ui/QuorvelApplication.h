@@ -4,9 +4,9 @@
 
 namespace quorvel::ui {
 
-// The application object: its title comes from the executable's name and
-// the decimal separator from the user's locale. Errors of user commands are
-// reported where the commands run (RunUserCommand).
+// The application object: its title, the caption of every message box,
+// comes from the executable's name. Errors of user commands are reported
+// where the commands run (RunUserCommand).
 class QuorvelApplication : public QApplication {
 public:
     QuorvelApplication(int& argc, char** argv);

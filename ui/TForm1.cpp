@@ -1,19 +1,18 @@
-#include "TForm1.h"
+#include "ui/TForm1.h"
 
-#include "Banner.h"
-#include "BevelPanel.h"
-#include "CalcFinished.h"
-#include "DecimalSeparator.h"
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "EditTexts.h"
-#include "FileListBox.h"
-#include "FileSystem.h"
-#include "GroupBox.h"
-#include "Glyphs.h"
-#include "MessageBoxes.h"
-#include "RunCalculation.h"
-#include "UiFonts.h"
+#include "ui/Banner.h"
+#include "ui/BevelPanel.h"
+#include "ui/CalcFinished.h"
+#include "run/DecimalSeparator.h"
+#include "ui/DirectoryListBox.h"
+#include "ui/DriveComboBox.h"
+#include "ui/FileListBox.h"
+#include "browser/FileSystem.h"
+#include "ui/EtchedGroupBox.h"
+#include "ui/Glyphs.h"
+#include "ui/ModalMessageBox.h"
+#include "run/RunCalculation.h"
+#include "ui/UiFonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,8 +23,6 @@
 #include <QScreen>
 
 namespace quorvel::ui {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -38,20 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
     return fonts::MakeLabel(parent, QString::fromLatin1(text), 12, Blue, {left, top});
 }
 
-// Each control gets its face before its text, so that the text is laid out
-// once, in the face it is shown in.
-QLineEdit* MakeEdit(QWidget* parent, const std::string& text, QRect geometry, bool enabled) {
-    auto* edit = new QLineEdit(parent);
-    edit->setFont(fonts::Gothic(12));
-    edit->setText(QString::fromStdString(text));
-    edit->setGeometry(geometry);
-    edit->setEnabled(enabled);
-    edit->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
-    return edit;
-}
-
 QGroupBox* MakeGroup(QWidget* parent, const char* caption, QRect geometry, int pixelSize) {
-    auto* group = new GroupBox(parent, fonts::Gothic(pixelSize), QString::fromLatin1(caption));
+    auto* group = new EtchedGroupBox(parent, fonts::Gothic(pixelSize), QString::fromLatin1(caption));
     group->setGeometry(geometry);
     return group;
 }
@@ -67,7 +52,7 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& glyph, const QString& capt
 
 } // namespace
 
-TForm1::TForm1() : separator_(DecimalSeparator()) {
+TForm1::TForm1(char decimalSeparator) : separator_(decimalSeparator) {
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(glyphs::Application());
     setFont(fonts::Gothic(12));
@@ -92,10 +77,28 @@ TForm1::TForm1() : separator_(DecimalSeparator()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - 525) / 2, area.y() + (area.height() - 443) / 2);
     }
+    FinishForm = std::make_unique<TFinishForm>();
+}
+
+TForm1::~TForm1() = default;
+
+// Each control gets its face before its text, so that the text is laid out
+// once, in the face it is shown in. The input table says which edit holds
+// the input, its initial text and whether the user may change it.
+QLineEdit* TForm1::MakeEdit(QWidget* parent, Input input, QRect geometry) {
+    const InputRow& row = RowOf(input);
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1StringView(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
+    edit->setFont(fonts::Gothic(12));
+    edit->setText(QString::fromStdString(DefaultText(row, separator_)));
+    edit->setGeometry(geometry);
+    edit->setEnabled(row.editableInWindow);
+    edit->setFocusPolicy(row.editableInWindow ? Qt::StrongFocus : Qt::NoFocus);
+    edits_[IndexOf(input)] = edit;
+    return edit;
 }
 
 void TForm1::CreateInputs() {
-    const EditTexts initial = InitialEditTexts(separator_);
     GroupBox1 = MakeGroup(Panel1, "Input Data", {14, 163, 332, 218}, 15);
     Label1 = MakeLabel(GroupBox1, "Screw Diameter (cm)", 18, 16);
     Label2 = MakeLabel(GroupBox1, "L/D (-)", 18, 35);
@@ -104,23 +107,23 @@ void TForm1::CreateInputs() {
     Label5 = MakeLabel(GroupBox1, "Output (kg/hr)", 18, 93);
     Label6 = MakeLabel(GroupBox1, "Power (kW)", 18, 112);
     Label9 = MakeLabel(GroupBox1, "Power Law Parameter <n>  (-)", 18, 131);
-    Edit1 = MakeEdit(GroupBox1, initial.Edit1, {242, 14, 67, 20}, true);
-    Edit2 = MakeEdit(GroupBox1, initial.Edit2, {242, 32, 67, 20}, true);
-    Edit3 = MakeEdit(GroupBox1, initial.Edit3, {242, 51, 67, 20}, true);
-    Edit4 = MakeEdit(GroupBox1, initial.Edit4, {243, 70, 67, 20}, true);
-    Edit5 = MakeEdit(GroupBox1, initial.Edit5, {242, 89, 67, 20}, true);
-    Edit6 = MakeEdit(GroupBox1, initial.Edit6, {242, 107, 67, 20}, true);
-    Edit10 = MakeEdit(GroupBox1, initial.Edit10, {242, 127, 67, 20}, false);
+    Edit1 = MakeEdit(GroupBox1, Input::Diameter, {242, 14, 67, 20});
+    Edit2 = MakeEdit(GroupBox1, Input::Ld, {242, 32, 67, 20});
+    Edit3 = MakeEdit(GroupBox1, Input::Depth, {242, 51, 67, 20});
+    Edit4 = MakeEdit(GroupBox1, Input::Rpm, {243, 70, 67, 20});
+    Edit5 = MakeEdit(GroupBox1, Input::Output, {242, 89, 67, 20});
+    Edit6 = MakeEdit(GroupBox1, Input::Power, {242, 107, 67, 20});
+    Edit10 = MakeEdit(GroupBox1, Input::PowerLawIndex, {242, 127, 67, 20});
 
     Panel3 = MakeGroup(GroupBox1, "Scale-Up Extruder", {8, 153, 315, 59}, 12);
     Label7 = MakeLabel(Panel3, "Screw Diameter (cm)", 13, 16);
     Label8 = MakeLabel(Panel3, "L/D (-)     <for Lutterbeck only>", 13, 34);
-    Edit7 = MakeEdit(Panel3, initial.Edit7, {235, 11, 67, 20}, false);
-    Edit8 = MakeEdit(Panel3, initial.Edit8, {235, 30, 67, 20}, false);
+    Edit7 = MakeEdit(Panel3, Input::NewDiameter, {235, 11, 67, 20});
+    Edit8 = MakeEdit(Panel3, Input::NewLd, {235, 30, 67, 20});
 
     GroupBox2 = MakeGroup(Panel1, "Save File Name", {226, 385, 123, 53}, 12);
     SetTextColour(GroupBox2, Red);
-    Edit9 = MakeEdit(GroupBox2, initial.Edit9, {14, 18, 95, 20}, true);
+    Edit9 = MakeEdit(GroupBox2, Input::ReportName, {14, 18, 95, 20});
     SetTextColour(Edit9, Qt::black);
 }
 
@@ -140,7 +143,7 @@ void TForm1::CreateBrowser() {
         RunUserCommand([&] { EnterDirectory(directory, DirectoryListBox1->Root()); });
     });
     RunUserCommand([this] {
-        const std::string start = fs::CurrentDirectory();
+        const std::string start = browser::CurrentDirectory();
         EnterDirectory(start, DriveComboBox1->RootOf(start));
     });
 }
@@ -170,23 +173,21 @@ void TForm1::SetUpKeyboard() {
     Edit1->setFocus();
 }
 
-EditTexts TForm1::Texts() const {
-    EditTexts texts;
-    texts.Edit1 = Edit1->text().toStdString();
-    texts.Edit2 = Edit2->text().toStdString();
-    texts.Edit3 = Edit3->text().toStdString();
-    texts.Edit4 = Edit4->text().toStdString();
-    texts.Edit5 = Edit5->text().toStdString();
-    texts.Edit6 = Edit6->text().toStdString();
-    texts.Edit7 = Edit7->text().toStdString();
-    texts.Edit8 = Edit8->text().toStdString();
-    texts.Edit9 = Edit9->text().toStdString();
-    texts.Edit10 = Edit10->text().toStdString();
+InputTexts TForm1::Texts() const {
+    InputTexts texts;
+    for (std::size_t i = 0; i < InputCount; ++i)
+        texts[i] = edits_[i]->text().toStdString();
     return texts;
 }
 
 void TForm1::BitBtn1Click() {
-    RunUserCommand([this] { RunCalculation(Texts(), *this); });
+    RunUserCommand([this] {
+        RunSettings settings;
+        settings.decimalSeparator = separator_;
+        const RunResult result = RunCalculation(Texts(), settings, *this);
+        if (!result.errorText.empty())
+            ShowErrorReport(result.errorText.c_str());
+    });
 }
 
 void TForm1::BitBtn2Click() { close(); }
@@ -205,22 +206,19 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        LoadDecimalSeparatorFromLocale();
-        UseDecimalSeparator(DecimalSeparator());
+        UseDecimalSeparator(LocaleDecimalSeparator());
     }
     QWidget::changeEvent(event);
 }
 
 void TForm1::UseDecimalSeparator(char separator) {
-    SetDecimalSeparator(separator);
     if (separator == separator_)
         return;
-    // The fixed inputs cannot be edited: keep them readable in the new separator.
-    const EditTexts initial = InitialEditTexts(separator);
-    Edit10->setText(QString::fromStdString(initial.Edit10));
-    Edit7->setText(QString::fromStdString(initial.Edit7));
-    Edit8->setText(QString::fromStdString(initial.Edit8));
     separator_ = separator;
+    // The fixed inputs cannot be edited: keep them readable in the new separator.
+    for (const InputRow& row : InputTable)
+        if (!row.editableInWindow && row.IsNumber())
+            edits_[IndexOf(row.input)]->setText(QString::fromStdString(DefaultText(row, separator)));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

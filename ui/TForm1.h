@@ -1,40 +1,48 @@
 #pragma once
 
-#include "MessageHost.h"
+#include "run/InputTable.h"
+#include "run/RunHost.h"
 
+#include <QRect>
 #include <QWidget>
+
+#include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace quorvel {
-struct EditTexts;
-}
-
 namespace quorvel::ui {
 class BevelPanel;
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
+class TFinishForm;
 
 // The main window: banner, input edits, folder browser, report name and the
 // OK and Close buttons. OK performs one calculation run; the window is the
-// run's host (message boxes, completion dialog, file-list refresh).
+// run's host (message boxes, completion dialog, file-list refresh). It owns
+// the completion dialog, created hidden after the window itself.
 class TForm1 : public QWidget, public RunHost {
 public:
-    TForm1();
+    // `decimalSeparator` is the one of the user's locale at start-up; the
+    // window follows the locale's changes from then on.
+    explicit TForm1(char decimalSeparator);
+    ~TForm1() override;
 
-    // The ten edit texts a run reads.
-    EditTexts Texts() const;
+    // The texts a run reads, one per input, from the edits the input table
+    // names.
+    InputTexts Texts() const;
 
-    // Makes `separator` the process's decimal separator and rewrites the
+    // Makes `separator` the one of inputs and report, and rewrites the
     // fixed edits, which the user cannot, in it.
     void UseDecimalSeparator(char separator);
+    char DecimalSeparator() const { return separator_; }
 
     // Enters `directory` on the drive `root` in the whole browser: directory
-    // list, drive selector and file list. Throws fs::BrowserIoError with
+    // list, drive selector and file list. Throws SystemError with
     // nothing changed when the directory cannot be entered.
     void EnterDirectory(const std::string& directory, const std::string& root);
 
@@ -73,6 +81,7 @@ public:
     QPushButton* BitBtn2;
     QGroupBox* GroupBox2;
     QLineEdit* Edit9;
+    std::unique_ptr<TFinishForm> FinishForm;
 
     void BitBtn1Click(); // OK: one calculation run
     void BitBtn2Click(); // Close
@@ -89,11 +98,10 @@ private:
     void CreateButtons();
     void SetUpKeyboard();
     void FormClose(QCloseEvent* event);
+    QLineEdit* MakeEdit(QWidget* parent, Input input, QRect geometry);
 
     char separator_;
+    std::array<QLineEdit*, InputCount> edits_{}; // by input, as the table names them
 };
-
-// The main window of the process, created at start-up.
-extern TForm1* Form1;
 
 } // namespace quorvel::ui

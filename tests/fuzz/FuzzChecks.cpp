@@ -1,11 +1,11 @@
-#include "FuzzChecks.h"
+#include "tests/fuzz/FuzzChecks.h"
 
-#include "CliRun.h"
-#include "DecimalSeparator.h"
-#include "FormatFixed.h"
-#include "NumberReader.h"
-#include "ReferenceFormatter.h"
-#include "ReferenceReader.h"
+#include "cli/CliRun.h"
+#include "run/InputTable.h"
+#include "report/FormatFixed.h"
+#include "calc/NumberReader.h"
+#include "tests/reference/ReferenceFormatter.h"
+#include "tests/reference/ReferenceReader.h"
 
 #include <array>
 #include <cstring>
@@ -61,9 +61,7 @@ std::string CheckFormatFixed(const std::uint8_t* data, std::size_t size) {
     const int precision = static_cast<std::int8_t>(data[8]) % 24; // past both clamps
     const int digits = static_cast<std::int8_t>(data[9]) % 22;
     const char separator = (data[10] & 1) != 0 ? ',' : '.';
-    SetDecimalSeparator(separator);
-    const std::string product = FormatFixed(value, precision, digits);
-    SetDecimalSeparator('.');
+    const std::string product = FormatFixed(value, precision, digits, separator);
     const std::string reference = reference::ReferenceFormat(value, precision, digits, separator);
     if (product == reference)
         return {};
@@ -74,13 +72,14 @@ std::string CheckFormatFixed(const std::uint8_t* data, std::size_t size) {
 }
 
 std::string CheckCliRun(const std::uint8_t* data, std::size_t size) {
-    static constexpr std::array<std::string_view, 9> Options{
-        "--diameter", "--ld", "--depth", "--rpm", "--rate", "--power", "--n", "--new-diameter", "--new-ld"};
+    // One line of the input for each numeric option, in the table's order.
     std::vector<std::string> arguments;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    for (std::size_t i = 0; i < Options.size() && !rest.empty(); ++i) {
+    for (std::size_t i = 0; i < InputCount && !rest.empty(); ++i) {
+        if (!InputTable[i].IsNumber())
+            continue;
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        arguments.emplace_back(Options[i]);
+        arguments.emplace_back("--" + std::string(InputTable[i].option));
         arguments.emplace_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
@@ -89,7 +88,7 @@ std::string CheckCliRun(const std::uint8_t* data, std::size_t size) {
 
     ::unlink("result.txt");
     std::ostringstream out, err;
-    const int status = cli::RunCli(views, out, err);
+    const int status = cli::RunCli(views, '.', out, err);
     const bool written = ::access("result.txt", F_OK) == 0;
     const std::size_t lines = written ? CrLfLines("result.txt") : 0;
     ::unlink("result.txt");

@@ -1,4 +1,4 @@
-#include "ExactDecimal.h"
+#include "tests/reference/ExactDecimal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ReferenceFormatter.h"
+#include "tests/reference/ReferenceFormatter.h"
 
-#include "ExactDecimal.h"
+#include "tests/reference/ExactDecimal.h"
 
 #include <algorithm>
 #include <cmath>

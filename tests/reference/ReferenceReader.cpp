@@ -1,6 +1,6 @@
-#include "ReferenceReader.h"
+#include "tests/reference/ReferenceReader.h"
 
-#include "ExactDecimal.h"
+#include "tests/reference/ExactDecimal.h"
 
 #include <cmath>
 #include <cstdlib>

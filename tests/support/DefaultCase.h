@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ScaleUpCase.h"
+#include "calc/ScaleUpCase.h"
+#include "run/InputTable.h"
+
+#include <charconv>
 
 namespace quorvel::test {
 
-// The nine inputs as the window's initial texts give them.
+// The numeric inputs as the input table's default texts give them, read
+// with the standard library rather than the product's reader.
 inline ScaleUpCase DefaultCase() {
     ScaleUpCase c;
-    c.DiameterOrig = 6.5;
-    c.LdOrig = 29;
-    c.DepthOrig = 0.4;
-    c.RpmOrig = 60.5;
-    c.OutputOrig = 60.9;
-    c.PowerOrig = 20;
-    c.PowerLawN = 0.7;
-    c.DiameterNew = 15;
-    c.LdNewInput = 29;
+    for (const InputRow& row : InputTable)
+        if (row.IsNumber())
+            std::from_chars(row.defaultText.data(), row.defaultText.data() + row.defaultText.size(), c.*row.field);
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageHost.h"
+#include "run/RunHost.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,17 +1,14 @@
-#include "ApplicationTitle.h"
-#include "CalcFinished.h"
-#include "DecimalSeparator.h"
-#include "DirectoryListBox.h"
-#include "FileListBox.h"
-#include "FileSystem.h"
-#include "RecordingHost.h"
-#include "MessageBoxes.h"
-#include "ModalWatcher.h"
-#include "QuorvelApplication.h"
-#include "ReportFileName.h"
-#include "TForm1.h"
-#include "TempDirectory.h"
-#include "UiFonts.h"
+#include "browser/ApplicationTitle.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/ui/ModalWatcher.h"
+#include "ui/CalcFinished.h"
+#include "ui/DirectoryListBox.h"
+#include "ui/FileListBox.h"
+#include "ui/ModalMessageBox.h"
+#include "ui/QuorvelApplication.h"
+#include "ui/TForm1.h"
+#include "ui/UiFonts.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -57,7 +54,7 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<test::TempDirectory> directory;
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFinishForm> finish;
+    TFinishForm* finish = nullptr;
     std::unique_ptr<test::ModalWatcher> watcher;
 
     void PressEnterIn(QWidget* widget) {
@@ -69,12 +66,9 @@ private slots:
     void initTestCase() { fonts::UseGothicAsApplicationFont(); } // as the application does
 
     void init() {
-        SetDecimalSeparator('.');
         directory = std::make_unique<test::TempDirectory>();
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        finish = std::make_unique<TFinishForm>();
-        FinishForm = finish.get();
+        form = std::make_unique<TForm1>('.');
+        finish = form->FinishForm.get();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         watcher = std::make_unique<test::ModalWatcher>();
@@ -82,10 +76,8 @@ private slots:
 
     void cleanup() {
         watcher.reset();
-        finish.reset();
         form.reset();
         directory.reset();
-        SetDecimalSeparator('.');
     }
 
     void defaultRunListsTheReportOnlyAfterTheDialogCloses() {
@@ -269,15 +261,14 @@ private slots:
         // Permission bits do not stop root: refuse the read at the call.
         static std::string refused;
         refused = (directory->path() / "locked").string();
-        fs::OpenDirectory() = [](const char* path) -> DIR* {
+        form->DirectoryListBox1->UseOpenDirectoryCall([](const char* path) -> DIR* {
             if (refused == path) {
                 errno = EACCES;
                 return nullptr;
             }
             return ::opendir(path);
-        };
+        });
         DoubleClick(form->DirectoryListBox1, ItemNamed(form->DirectoryListBox1, "locked"));
-        fs::OpenDirectory() = ::opendir;
         QCOMPARE(watcher->seen.size(), 1u);
         QVERIFY(watcher->seen[0].errorIcon);
         QVERIFY(watcher->seen[0].text.startsWith("Permission denied"));
@@ -316,16 +307,16 @@ private slots:
         QVERIFY(test::ReadFile("result.txt").find("=  6,50\r\n") != std::string::npos);
 
         // A window started under a comma locale shows its texts with commas.
-        TForm1 commaForm;
+        TForm1 commaForm(',');
         QCOMPARE(commaForm.Edit1->text(), QStringLiteral("6,5"));
         QCOMPARE(commaForm.Edit10->text(), QStringLiteral("0,7"));
     }
 
     void applicationTitleComesFromTheExecutableName() {
-        QCOMPARE(ui::TitleFromExecutable("/usr/bin/quorvel"), std::string("quorvel"));
-        QCOMPARE(ui::TitleFromExecutable("/opt/QUORVEL.BIN"), std::string("Quorvel"));
-        QCOMPARE(ui::TitleFromExecutable("QuOrVeL.tar.gz"), std::string("Quorvel"));
-        QCOMPARE(ui::TitleFromExecutable("/a.b/Calc"), std::string("Calc"));
+        QCOMPARE(browser::TitleFromExecutable("/usr/bin/quorvel"), std::string("quorvel"));
+        QCOMPARE(browser::TitleFromExecutable("/opt/QUORVEL.BIN"), std::string("Quorvel"));
+        QCOMPARE(browser::TitleFromExecutable("QuOrVeL.tar.gz"), std::string("Quorvel"));
+        QCOMPARE(browser::TitleFromExecutable("/a.b/Calc"), std::string("Calc"));
         QCOMPARE(ui::MessageBoxTitle(), QStringLiteral("quorvel_window_tests"));
     }
 

@@ -1,0 +1,12 @@
+#include "run/ErrorReportText.h"
+
+namespace quorvel {
+
+std::string ErrorReportText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+} // namespace quorvel

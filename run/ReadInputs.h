@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/ScaleUpCase.h"
+#include "run/InputTable.h"
+
+#include <optional>
+
+namespace quorvel {
+
+// Reads the numeric inputs in reading order with `decimalSeparator`. Stops
+// at the first text that is not a number and returns that input, leaving
+// its field and all later ones untouched; returns nothing when all were
+// read. Sets InputsValid to match.
+std::optional<Input> ReadInputs(ScaleUpCase& scaleUpCase, const InputTexts& texts, char decimalSeparator);
+
+} // namespace quorvel

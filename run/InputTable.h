@@ -32,6 +32,7 @@ struct InputRow {
 };
 
 // The one list of inputs. Adding an input is one row here plus its use.
+// clang-format off: one row per input
 inline constexpr std::array<InputRow, 10> InputTable{{
     {Input::Diameter, "Edit1", &ScaleUpCase::DiameterOrig, "6.5", "diameter", "cm",
      "screw diameter", InputGroup::ExistingExtruder, true},
@@ -54,6 +55,7 @@ inline constexpr std::array<InputRow, 10> InputTable{{
     {Input::ReportName, "Edit9", nullptr, "result.txt", "report", "",
      "report file", InputGroup::Report, true},
 }};
+// clang-format on
 
 inline constexpr std::size_t InputCount = InputTable.size();
 

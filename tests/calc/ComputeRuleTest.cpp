@@ -166,6 +166,7 @@ void RatioAndExponentsStoredOnly(const ScaleUpCase& c) {
     EXPECT_EQ(c.PowerNew, Untouched);
 }
 
+// clang-format off: one failure case per row group
 INSTANTIATE_TEST_SUITE_P(
     Table, FailureTable,
     ::testing::Values(
@@ -221,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleUpRule::Lutterbeck, Kind::DivisionByZero, NothingStored},
         FailureCase{"EqualDiametersEqualLd", [](ScaleUpCase& c) { c.DiameterOrig = 15; },
                     ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored}));
+// clang-format on
 
 TEST(ComputeRule, NearOneThirdWithRatioOneKeepsFactorOne) {
     ScaleUpCase c = DefaultCase();

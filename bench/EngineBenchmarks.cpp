@@ -42,17 +42,16 @@ ScaleUpCase ReadDefaultCase() {
 // The 69 numbers of the default report with their settings, in file order.
 std::vector<Setting> DefaultReportNumbers() {
     ScaleUpCase c = ReadDefaultCase();
-    std::vector<Setting> numbers{{c.DiameterOrig, 5, 2}, {c.LdOrig, 5, 2}, {c.DepthOrig, 5, 2},
-                                 {c.RpmOrig, 5, 1},      {c.OutputOrig, 6, 1}, {c.PowerOrig, 6, 1},
-                                 {c.PowerLawN, 6, 1}};
+    std::vector<Setting> numbers{{c.DiameterOrig, 5, 2}, {c.LdOrig, 5, 2},    {c.DepthOrig, 5, 2}, {c.RpmOrig, 5, 1},
+                                 {c.OutputOrig, 6, 1},   {c.PowerOrig, 6, 1}, {c.PowerLawN, 6, 1}};
     for (ScaleUpRule rule : AllScaleUpRules) {
         ComputeRule(c, rule);
         if (UsesPowerLawIndex(rule))
             numbers.push_back({c.PowerLawN, 5, 3});
-        for (Setting s : {Setting{c.DiameterNew, 5, 2}, Setting{c.LdNew, 5, 2}, Setting{c.DepthNew, 5, 2},
-                          Setting{c.RpmNew, 5, 1}, Setting{c.OutputNew, 6, 1}, Setting{c.PowerNew, 6, 1},
-                          Setting{c.ExpDepth, 5, 3}, Setting{c.ExpRpm, 5, 3}, Setting{c.ExpOutput, 5, 3},
-                          Setting{c.ExpPower, 5, 3}})
+        for (Setting s :
+             {Setting{c.DiameterNew, 5, 2}, Setting{c.LdNew, 5, 2}, Setting{c.DepthNew, 5, 2}, Setting{c.RpmNew, 5, 1},
+              Setting{c.OutputNew, 6, 1}, Setting{c.PowerNew, 6, 1}, Setting{c.ExpDepth, 5, 3}, Setting{c.ExpRpm, 5, 3},
+              Setting{c.ExpOutput, 5, 3}, Setting{c.ExpPower, 5, 3}})
             numbers.push_back(s);
     }
     return numbers;

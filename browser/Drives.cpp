@@ -15,16 +15,15 @@ namespace {
 // File systems that hold no user files.
 bool IsPseudoFileSystem(const std::string& type) {
     static const std::set<std::string> pseudo{
-        "proc",       "sysfs",  "devtmpfs", "devpts",      "tmpfs",  "cgroup",     "cgroup2", "securityfs",
-        "pstore",     "debugfs", "tracefs", "configfs",    "fusectl", "mqueue",    "hugetlbfs", "bpf",
-        "binfmt_misc", "autofs", "rpc_pipefs", "nsfs",     "efivarfs", "ramfs",    "selinuxfs"};
+        "proc",        "sysfs",   "devtmpfs",   "devpts",   "tmpfs",    "cgroup", "cgroup2",   "securityfs",
+        "pstore",      "debugfs", "tracefs",    "configfs", "fusectl",  "mqueue", "hugetlbfs", "bpf",
+        "binfmt_misc", "autofs",  "rpc_pipefs", "nsfs",     "efivarfs", "ramfs",  "selinuxfs"};
     return pseudo.contains(type);
 }
 
 bool IsNetworkFileSystem(const std::string& type) {
-    static const std::set<std::string> network{"nfs",  "nfs4", "cifs",      "smb3",       "smbfs", "ncpfs",
-                                               "afs",  "ceph", "glusterfs", "9p",         "davfs", "fuse.sshfs",
-                                               "fuse.davfs"};
+    static const std::set<std::string> network{"nfs",  "nfs4",      "cifs", "smb3",  "smbfs",      "ncpfs",     "afs",
+                                               "ceph", "glusterfs", "9p",   "davfs", "fuse.sshfs", "fuse.davfs"};
     return network.contains(type);
 }
 
@@ -42,12 +41,9 @@ DriveKind KindOf(const std::string& device, const std::string& type, const Devic
 
 std::string VolumeOf(DriveKind kind, const std::string& device, const DeviceFacts& facts) {
     switch (kind) {
-    case DriveKind::Network:
-        return device; // "server:/export", "//server/share"
-    case DriveKind::Removable:
-        return {};
-    default:
-        return device.starts_with("/dev/") && facts.label ? facts.label(device) : std::string();
+    case DriveKind::Network: return device; // "server:/export", "//server/share"
+    case DriveKind::Removable: return {};
+    default: return device.starts_with("/dev/") && facts.label ? facts.label(device) : std::string();
     }
 }
 

@@ -20,9 +20,7 @@ constexpr FixedExponents ExponentsOf(ScaleUpRule rule) {
     }
 }
 
-double DiameterQuotient(const ScaleUpCase& c) {
-    return Store(Div(c.DiameterNew, c.DiameterOrig));
-}
+double DiameterQuotient(const ScaleUpCase& c) { return Store(Div(c.DiameterNew, c.DiameterOrig)); }
 
 void ComputeFixedRule(ScaleUpCase& c, ScaleUpRule rule) {
     c.DiameterRatio = DiameterQuotient(c);
@@ -49,14 +47,12 @@ void ComputePearson(ScaleUpCase& c) {
 }
 
 void ComputeLutterbeck(ScaleUpCase& c) {
-    const Extended lengthRatio =
-        Div(Mul(c.LdNewInput, c.DiameterNew), Mul(c.LdOrig, c.DiameterOrig));
+    const Extended lengthRatio = Div(Mul(c.LdNewInput, c.DiameterNew), Mul(c.LdOrig, c.DiameterOrig));
     const Extended lnL = Ln(lengthRatio);
     const Extended lnD = Ln(Div(c.DiameterNew, c.DiameterOrig));
     const double omega = Store(Sub(Div(lnL, lnD), 1));
     const double kappa = Store(Sub(1, c.PowerLawN));
-    const Extended numerator =
-        Add(Add(Sub(2, kappa), omega), Mul(Sub(1, kappa), omega));
+    const Extended numerator = Add(Add(Sub(2, kappa), omega), Mul(Sub(1, kappa), omega));
     const double psi = Store(Div(numerator, Sub(4, Mul(3, kappa))));
     const double chi1 = Store(Sub(Mul(2, psi), omega));
     c.DiameterRatio = DiameterQuotient(c);

@@ -4,12 +4,9 @@ namespace quorvel {
 namespace {
 const char* MessageOf(FloatingPointError::Kind kind) {
     switch (kind) {
-    case FloatingPointError::Kind::DivisionByZero:
-        return "Floating point division by zero";
-    case FloatingPointError::Kind::InvalidOperation:
-        return "Invalid floating point operation";
-    case FloatingPointError::Kind::Overflow:
-        return "Floating point overflow";
+    case FloatingPointError::Kind::DivisionByZero: return "Floating point division by zero";
+    case FloatingPointError::Kind::InvalidOperation: return "Invalid floating point operation";
+    case FloatingPointError::Kind::Overflow: return "Floating point overflow";
     }
     return "Floating point error";
 }

@@ -108,12 +108,11 @@ std::optional<double> ReadNumber(std::string_view text, char decimalSeparator) {
     // Exact fast path: at most 15 digits and a power of ten up to 10^22 are
     // both exact doubles, so one multiplication or division rounds correctly.
     if (number.digitCount <= 15 && scale >= -22 && scale <= 22) {
-        constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const auto mantissa = static_cast<double>(number.leadingValue);
         const double value = scale >= 0 ? mantissa * PowersOfTen[static_cast<std::size_t>(scale)]
-                                         : mantissa / PowersOfTen[static_cast<std::size_t>(-scale)];
+                                        : mantissa / PowersOfTen[static_cast<std::size_t>(-scale)];
         return negative ? -value : value;
     }
 

@@ -8,9 +8,9 @@ namespace quorvel {
 // The six scale-up rules, in the order a run computes and reports them.
 enum class ScaleUpRule { Conventional, Maddock, Pearson, Fischer, Yoshida, Lutterbeck };
 
-inline constexpr std::array<ScaleUpRule, 6> AllScaleUpRules{
-    ScaleUpRule::Conventional, ScaleUpRule::Maddock, ScaleUpRule::Pearson,
-    ScaleUpRule::Fischer,      ScaleUpRule::Yoshida, ScaleUpRule::Lutterbeck};
+inline constexpr std::array<ScaleUpRule, 6> AllScaleUpRules{ScaleUpRule::Conventional, ScaleUpRule::Maddock,
+                                                            ScaleUpRule::Pearson,      ScaleUpRule::Fischer,
+                                                            ScaleUpRule::Yoshida,      ScaleUpRule::Lutterbeck};
 
 std::string_view RuleName(ScaleUpRule rule);
 

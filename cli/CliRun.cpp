@@ -34,8 +34,7 @@ int StatusOf(RunOutcome outcome) {
 
 } // namespace
 
-int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out,
-           std::ostream& err) {
+int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out, std::ostream& err) {
     const ParseResult parsed = ParseArguments(arguments);
     if (!parsed.options) {
         err << "quorvel-cli: " << parsed.error << "\nTry 'quorvel-cli --help'.\n";

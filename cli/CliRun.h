@@ -20,7 +20,6 @@ enum ExitStatus : int {
 // name, runs one calculation and returns the exit status. Numbers use
 // `localeSeparator` unless an option names another. Messages go to `err`
 // with the system's exact texts; success is silent.
-int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out,
-           std::ostream& err);
+int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out, std::ostream& err);
 
 } // namespace quorvel::cli

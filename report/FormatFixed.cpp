@@ -34,8 +34,9 @@ DecimalForm EighteenDigits(double value) {
     DecimalForm form;
     form.negative = std::signbit(value);
     char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, MaxDigits - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, MaxDigits - 1)
+            .ptr;
     // buffer: d.ddddddddddddddddde[+-]xx
     form.digits[0] = buffer[0];
     std::copy(buffer + 2, buffer + 2 + (MaxDigits - 1), form.digits + 1);
@@ -156,9 +157,7 @@ bool CutByScaling(double magnitude, int precision, int digits, DecimalForm& form
     return true;
 }
 
-char DigitAt(const DecimalForm& form, int index) {
-    return index < form.length ? form.digits[index] : '0';
-}
+char DigitAt(const DecimalForm& form, int index) { return index < form.length ? form.digits[index] : '0'; }
 
 void AppendFixedForm(std::string& out, const DecimalForm& form, int digits, char separator) {
     if (form.negative)

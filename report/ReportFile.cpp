@@ -18,8 +18,7 @@ bool IsReadOnlyFile(const std::string& name) {
 
 int FlagsFor(ReportFile::OpenMode mode) {
     constexpr int common = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-    return mode == ReportFile::OpenMode::CreateOrTruncate ? common | O_CREAT | O_TRUNC
-                                                          : common | O_APPEND;
+    return mode == ReportFile::OpenMode::CreateOrTruncate ? common | O_CREAT | O_TRUNC : common | O_APPEND;
 }
 } // namespace
 

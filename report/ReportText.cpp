@@ -19,8 +19,7 @@ constexpr std::string_view PowerLabel = "    Power (kW)                         
 constexpr std::string_view PowerLawLabel = "    Power Law Parameter <n>  (-)                =  ";
 
 constexpr std::string_view InputTitle = "    [ Input data of original extruder] ";
-constexpr std::string_view ColumnHeader =
-    "                        D        L       Hm       N       Q       Hp";
+constexpr std::string_view ColumnHeader = "                        D        L       Hm       N       Q       Hp";
 constexpr std::string_view FactorLineStart = "    Scale-up factor    1.0      1.0     ";
 
 struct Setting {

@@ -10,7 +10,6 @@ namespace quorvel {
 // The report's sections as bytes, CR LF after every line. Numbers use the
 // given decimal separator.
 void AppendInputSection(std::string& out, const ScaleUpCase& scaleUpCase, char decimalSeparator);
-void AppendRuleSection(std::string& out, const ScaleUpCase& scaleUpCase, ScaleUpRule rule,
-                       char decimalSeparator);
+void AppendRuleSection(std::string& out, const ScaleUpCase& scaleUpCase, ScaleUpRule rule, char decimalSeparator);
 
 } // namespace quorvel

@@ -10,8 +10,8 @@ namespace quorvel {
 
 // Where and how one report is written.
 struct ReportSettings {
-    std::string fileName;               // resolved against the current directory
-    char decimalSeparator = '.';        // of every number in the report
+    std::string fileName;        // resolved against the current directory
+    char decimalSeparator = '.'; // of every number in the report
     FileCalls fileCalls = DefaultFileCalls();
 };
 

@@ -11,8 +11,7 @@ namespace quorvel {
 // sees.
 class SystemError : public std::runtime_error {
 public:
-    SystemError(int errorNumber, const std::string& message)
-        : std::runtime_error(message), errorNumber_(errorNumber) {}
+    SystemError(int errorNumber, const std::string& message) : std::runtime_error(message), errorNumber_(errorNumber) {}
     int errorNumber() const noexcept { return errorNumber_; }
 
 private:

@@ -26,9 +26,9 @@ enum class RunOutcome {
 
 struct RunResult {
     RunOutcome outcome = RunOutcome::Success;
-    std::string reportFileName;      // the name the run used, cut to 255 bytes
-    std::optional<Input> badInput;   // InputsNotValid: the first input that is not a number
-    std::string errorText;           // the two error outcomes: the error's own message
+    std::string reportFileName;    // the name the run used, cut to 255 bytes
+    std::optional<Input> badInput; // InputsNotValid: the first input that is not a number
+    std::string errorText;         // the two error outcomes: the error's own message
 };
 
 // One OK command: takes the report name from its text, reads the inputs,

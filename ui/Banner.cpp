@@ -107,7 +107,8 @@ void DrawNote(TableWriter& writer) {
                    true}},
                  left, 0, NoteTop + 22, false, size);
     writer.Write({{QStringLiteral("\u03c71 = 2\u03c8 \u2212 \u03c9"), true}}, left + 56, 0, NoteTop + 33, false, size);
-    writer.Write({{QStringLiteral("<"), false}, {QStringLiteral("X = D/Do,  n"), true},
+    writer.Write({{QStringLiteral("<"), false},
+                  {QStringLiteral("X = D/Do,  n"), true},
                   {QStringLiteral(" : power law factor>"), false}},
                  left + 230, 0, NoteTop + 33, false, size);
 }

@@ -37,7 +37,8 @@ TFinishForm::TFinishForm() {
     Panel1 = new BevelPanel(this, 1, false);
     Panel1->setGeometry(16, 16, 273, 49);
     using fonts::MakeLabel;
-    Label1 = MakeLabel(Panel1, QStringLiteral("Calculation is successfully finished !"), 16, QColor(0, 0, 255), {19, 16});
+    Label1 =
+        MakeLabel(Panel1, QStringLiteral("Calculation is successfully finished !"), 16, QColor(0, 0, 255), {19, 16});
     FitToWidth(Label1, 238);
     BitBtn1 = new QPushButton(glyphs::CheckMark(), QStringLiteral("OK"), this);
     BitBtn1->setGeometry(112, 136, 73, 25);

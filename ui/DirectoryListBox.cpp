@@ -54,9 +54,8 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);
     setIconSize({16, 16});
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        emit EnterRequested(item->data(PathRole).toString().toStdString());
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit EnterRequested(item->data(PathRole).toString().toStdString()); });
 }
 
 void DirectoryListBox::SetDirectory(const std::string& path, const std::string& root) {

@@ -78,9 +78,7 @@ QIcon Drive(browser::DriveKind kind) {
             p.setBrush(Qt::white);
             p.drawRect(4, 8, 8, 6);
             break;
-        case browser::DriveKind::Fixed:
-            DriveCase(p, 5, 7);
-            break;
+        case browser::DriveKind::Fixed: DriveCase(p, 5, 7); break;
         case browser::DriveKind::Network: // a drive on a cable
             DriveCase(p, 2, 7);
             p.setPen(QPen(QColor(0, 96, 0), 1.5));

@@ -1,17 +1,17 @@
 #include "ui/TForm1.h"
 
+#include "browser/FileSystem.h"
+#include "run/DecimalSeparator.h"
+#include "run/RunCalculation.h"
 #include "ui/Banner.h"
 #include "ui/BevelPanel.h"
 #include "ui/CalcFinished.h"
-#include "run/DecimalSeparator.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
-#include "ui/FileListBox.h"
-#include "browser/FileSystem.h"
 #include "ui/EtchedGroupBox.h"
+#include "ui/FileListBox.h"
 #include "ui/Glyphs.h"
 #include "ui/ModalMessageBox.h"
-#include "run/RunCalculation.h"
 #include "ui/UiFonts.h"
 
 #include <QCloseEvent>
@@ -157,8 +157,8 @@ void TForm1::CreateButtons() {
 
 void TForm1::SetUpKeyboard() {
     // Only Edit1..Edit6 are tab stops; everything else takes the focus by mouse.
-    for (QWidget* widget : std::initializer_list<QWidget*>{DriveComboBox1, DirectoryListBox1, FileListBox1,
-                                                           BitBtn1, BitBtn2, Edit9})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{DriveComboBox1, DirectoryListBox1, FileListBox1, BitBtn1, BitBtn2, Edit9})
         widget->setFocusPolicy(Qt::ClickFocus);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
@@ -166,9 +166,9 @@ void TForm1::SetUpKeyboard() {
     QWidget::setTabOrder(Edit4, Edit5);
     QWidget::setTabOrder(Edit5, Edit6);
     // Enter acts as OK wherever the focus is; the focused control never sees it.
-    for (QWidget* widget : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9,
-                                                           DriveComboBox1, DirectoryListBox1, FileListBox1,
-                                                           BitBtn1, BitBtn2})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9, DriveComboBox1,
+                                         DirectoryListBox1, FileListBox1, BitBtn1, BitBtn2})
         widget->installEventFilter(this);
     Edit1->setFocus();
 }

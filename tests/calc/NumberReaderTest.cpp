@@ -38,26 +38,23 @@ std::optional<double> V(double v) { return std::isnan(v) ? std::nullopt : std::o
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberSyntax,
     ::testing::Values(
-        ReadCase{"6.5", 6.5}, ReadCase{" 6.5 ", 6.5}, ReadCase{"6.5\t", V(Rejected)},
-        ReadCase{"\t6.5", V(Rejected)}, ReadCase{"", V(Rejected)}, ReadCase{"   ", V(Rejected)},
-        ReadCase{"+", V(Rejected)}, ReadCase{"- ", V(Rejected)}, ReadCase{"e5", V(Rejected)},
-        ReadCase{"6.5.1", V(Rejected)}, ReadCase{"6,5", V(Rejected)}, ReadCase{"1,000", V(Rejected)},
-        ReadCase{"--6.5", V(Rejected)}, ReadCase{"+-6.5", V(Rejected)}, ReadCase{".", 0.0},
-        ReadCase{"-.", -0.0}, ReadCase{"-0", -0.0}, ReadCase{".5", 0.5}, ReadCase{"5.", 5.0},
-        ReadCase{"+6.5", 6.5}, ReadCase{"6.5E1", 65.0}, ReadCase{"6.5e+1", 65.0},
-        ReadCase{"1e", 1.0}, ReadCase{"1e+", 1.0}, ReadCase{"1E-", 1.0}, ReadCase{"1e308", 1e308},
-        ReadCase{"1e309", V(Rejected)}, ReadCase{"1e5000", V(Rejected)}, ReadCase{"1e-400", 0.0},
-        ReadCase{"-1e-400", -0.0}, ReadCase{"1e4999", V(Rejected)}, ReadCase{"1e-4999", 0.0},
+        ReadCase{"6.5", 6.5}, ReadCase{" 6.5 ", 6.5}, ReadCase{"6.5\t", V(Rejected)}, ReadCase{"\t6.5", V(Rejected)},
+        ReadCase{"", V(Rejected)}, ReadCase{"   ", V(Rejected)}, ReadCase{"+", V(Rejected)},
+        ReadCase{"- ", V(Rejected)}, ReadCase{"e5", V(Rejected)}, ReadCase{"6.5.1", V(Rejected)},
+        ReadCase{"6,5", V(Rejected)}, ReadCase{"1,000", V(Rejected)}, ReadCase{"--6.5", V(Rejected)},
+        ReadCase{"+-6.5", V(Rejected)}, ReadCase{".", 0.0}, ReadCase{"-.", -0.0}, ReadCase{"-0", -0.0},
+        ReadCase{".5", 0.5}, ReadCase{"5.", 5.0}, ReadCase{"+6.5", 6.5}, ReadCase{"6.5E1", 65.0},
+        ReadCase{"6.5e+1", 65.0}, ReadCase{"1e", 1.0}, ReadCase{"1e+", 1.0}, ReadCase{"1E-", 1.0},
+        ReadCase{"1e308", 1e308}, ReadCase{"1e309", V(Rejected)}, ReadCase{"1e5000", V(Rejected)},
+        ReadCase{"1e-400", 0.0}, ReadCase{"-1e-400", -0.0}, ReadCase{"1e4999", V(Rejected)}, ReadCase{"1e-4999", 0.0},
         ReadCase{"0e4999", 0.0}, ReadCase{"1e0000000002", 100.0}, ReadCase{"1e-05", 1e-5},
         ReadCase{"1e 5", V(Rejected)}, ReadCase{"1 e5", V(Rejected)}, ReadCase{"6 5", V(Rejected)},
         ReadCase{"\xef\xbc\x96", V(Rejected)}, // full-width 6
-        ReadCase{"inf", V(Rejected)}, ReadCase{"nan", V(Rejected)}, ReadCase{"0x10", V(Rejected)},
-        ReadCase{".e5", 0.0}, ReadCase{"-6.5", -6.5}, ReadCase{"007.50", 7.5},
-        ReadCase{"1.7976931348623157e308", 1.7976931348623157e308},
+        ReadCase{"inf", V(Rejected)}, ReadCase{"nan", V(Rejected)}, ReadCase{"0x10", V(Rejected)}, ReadCase{".e5", 0.0},
+        ReadCase{"-6.5", -6.5}, ReadCase{"007.50", 7.5}, ReadCase{"1.7976931348623157e308", 1.7976931348623157e308},
         ReadCase{"1.7976931348623159e308", V(Rejected)}, // rounds beyond the largest double
-        ReadCase{"4.9406564584124654e-324", 4.9406564584124654e-324},
-        ReadCase{"2.5e-324", 4.9406564584124654e-324}, ReadCase{"2.4e-324", 0.0},
-        ReadCase{"2.2250738585072011e-308", 2.2250738585072011e-308}));
+        ReadCase{"4.9406564584124654e-324", 4.9406564584124654e-324}, ReadCase{"2.5e-324", 4.9406564584124654e-324},
+        ReadCase{"2.4e-324", 0.0}, ReadCase{"2.2250738585072011e-308", 2.2250738585072011e-308}));
 
 TEST(NumberReader, UsesTheGivenSeparatorOnly) {
     EXPECT_EQ(ReadNumber("6,5", ','), 6.5);

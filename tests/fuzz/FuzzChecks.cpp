@@ -1,9 +1,9 @@
 #include "tests/fuzz/FuzzChecks.h"
 
-#include "cli/CliRun.h"
-#include "run/InputTable.h"
-#include "report/FormatFixed.h"
 #include "calc/NumberReader.h"
+#include "cli/CliRun.h"
+#include "report/FormatFixed.h"
+#include "run/InputTable.h"
 #include "tests/reference/ReferenceFormatter.h"
 #include "tests/reference/ReferenceReader.h"
 
@@ -49,8 +49,8 @@ std::string CheckNumberReader(const std::uint8_t* data, std::size_t size) {
     const auto reference = reference::ReferenceRead(text, separator);
     if (product.has_value() == reference.has_value() && (!product || SameBits(*product, *reference)))
         return {};
-    return "'" + std::string(text) + "' (separator " + separator + "): read as " + Describe(product) +
-           ", reference " + Describe(reference);
+    return "'" + std::string(text) + "' (separator " + separator + "): read as " + Describe(product) + ", reference " +
+           Describe(reference);
 }
 
 std::string CheckFormatFixed(const std::uint8_t* data, std::size_t size) {
@@ -96,16 +96,15 @@ std::string CheckCliRun(const std::uint8_t* data, std::size_t size) {
     const std::string seen = "exit " + std::to_string(status) + ", stderr '" + err.str() + "', report lines " +
                              std::to_string(lines) + (written ? "" : " (no report)");
     switch (status) {
-    case cli::ExitSuccess:
-        return written && lines == 83 && err.str().empty() ? std::string() : "success but " + seen;
+    case cli::ExitSuccess: return written && lines == 83 && err.str().empty() ? std::string() : "success but " + seen;
     case cli::ExitInputNotProper:
-        return !written && err.str() == "Input data is not proper, change and try again!\n" ? std::string()
-                                                                                            : "input failure but " + seen;
+        return !written && err.str() == "Input data is not proper, change and try again!\n"
+                   ? std::string()
+                   : "input failure but " + seen;
     case cli::ExitFloatingPointError:
         // The input section and whole sections of the rules before the failing one.
         return written && lines >= 9 && lines < 83 ? std::string() : "floating-point error but " + seen;
-    default:
-        return "unexpected " + seen;
+    default: return "unexpected " + seen;
     }
 }
 

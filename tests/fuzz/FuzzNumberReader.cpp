@@ -1,6 +1,5 @@
 #include "tests/fuzz/FuzzChecks.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return quorvel::fuzz::StopOnFinding(quorvel::fuzz::CheckNumberReader(data, size));
 }

@@ -44,8 +44,8 @@ std::string ReferenceFormat(double value, int precision, int digits, char separa
     if (d.size() > 18) { // round the exact expansion to 18 digits, ties to even
         const std::string rest = d.substr(18);
         d.resize(18);
-        const int half = rest[0] != '5' ? (rest[0] > '5' ? 1 : -1)
-                                         : (rest.find_first_not_of('0', 1) != std::string::npos ? 1 : 0);
+        const int half =
+            rest[0] != '5' ? (rest[0] > '5' ? 1 : -1) : (rest.find_first_not_of('0', 1) != std::string::npos ? 1 : 0);
         if (half > 0 || (half == 0 && (d.back() - '0') % 2 == 1))
             if (Increment(d)) {
                 d.pop_back();

@@ -12,7 +12,7 @@ namespace {
 
 struct Parsed {
     bool negative = false;
-    std::string digits;       // all mantissa digits, separator removed
+    std::string digits;        // all mantissa digits, separator removed
     std::int64_t exponent = 0; // exponent part minus fraction digits
 };
 
@@ -135,11 +135,12 @@ std::optional<double> ReferenceRead(std::string_view text, char separator) {
     if (position > 320)
         candidate = std::numeric_limits<double>::max();
     else if (position > -330)
-        candidate = std::strtod((value.digits.substr(0, 40) + "e" +
-                                 std::to_string(value.exponent + static_cast<std::int64_t>(value.digits.size()) -
-                                                static_cast<std::int64_t>(std::min<std::size_t>(value.digits.size(), 40))))
-                                    .c_str(),
-                                nullptr);
+        candidate =
+            std::strtod((value.digits.substr(0, 40) + "e" +
+                         std::to_string(value.exponent + static_cast<std::int64_t>(value.digits.size()) -
+                                        static_cast<std::int64_t>(std::min<std::size_t>(value.digits.size(), 40))))
+                            .c_str(),
+                        nullptr);
     if (std::isinf(candidate))
         candidate = std::numeric_limits<double>::max();
 

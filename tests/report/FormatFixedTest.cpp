@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace quorvel {
@@ -37,25 +37,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormatCase{6.5, 5, 2, "6.50"}, FormatCase{20, 6, 1, "20.0"}, FormatCase{0.7, 6, 1, "0.7"},
         FormatCase{0.7, 5, 3, "0.700"}, FormatCase{-1, 5, 3, "-1.000"}, FormatCase{0.125, 5, 2, "0.13"},
-        FormatCase{0.0625, 5, 3, "0.063"}, FormatCase{60.25, 5, 1, "60.3"},
-        FormatCase{2.675, 5, 2, "2.67"}, FormatCase{9.995, 5, 2, "9.99"},
-        FormatCase{9.9951, 5, 2, "10.00"}, FormatCase{99.96, 5, 1, "100.0"},
-        FormatCase{0.005, 5, 2, "0.01"}, FormatCase{-0.006, 5, 2, "-0.01"},
-        FormatCase{-0.004, 5, 2, "0.00"}, FormatCase{-0.0, 6, 1, "0.0"},
-        FormatCase{0.0004, 5, 3, "0.000"}, FormatCase{1234.567, 5, 2, "1234.60"},
+        FormatCase{0.0625, 5, 3, "0.063"}, FormatCase{60.25, 5, 1, "60.3"}, FormatCase{2.675, 5, 2, "2.67"},
+        FormatCase{9.995, 5, 2, "9.99"}, FormatCase{9.9951, 5, 2, "10.00"}, FormatCase{99.96, 5, 1, "100.0"},
+        FormatCase{0.005, 5, 2, "0.01"}, FormatCase{-0.006, 5, 2, "-0.01"}, FormatCase{-0.004, 5, 2, "0.00"},
+        FormatCase{-0.0, 6, 1, "0.0"}, FormatCase{0.0004, 5, 3, "0.000"}, FormatCase{1234.567, 5, 2, "1234.60"},
         FormatCase{12345.678, 5, 2, "12346.00"}, FormatCase{99999.49, 5, 2, "99999.00"},
         FormatCase{123.4567, 5, 3, "123.460"}, FormatCase{123456.7, 6, 1, "123457.0"},
-        FormatCase{99999.5, 5, 2, "1E05"}, FormatCase{123456, 5, 2, "1.2346E05"},
-        FormatCase{100000, 5, 3, "1E005"}, FormatCase{-250000, 5, 1, "-2.5E5"},
-        FormatCase{1234567, 6, 1, "1.23457E6"}, FormatCase{999999.5, 6, 1, "1E6"},
+        FormatCase{99999.5, 5, 2, "1E05"}, FormatCase{123456, 5, 2, "1.2346E05"}, FormatCase{100000, 5, 3, "1E005"},
+        FormatCase{-250000, 5, 1, "-2.5E5"}, FormatCase{1234567, 6, 1, "1.23457E6"}, FormatCase{999999.5, 6, 1, "1E6"},
         FormatCase{1.5e12, 5, 2, "1.5E12"},
         // Beyond the table: digits 0, tiny values, the largest double,
         // clamped settings and the exponent padding limit.
         FormatCase{0.5, 5, 0, "1"}, FormatCase{0.4, 5, 0, "0"}, FormatCase{-0.5, 5, 0, "-1"},
         FormatCase{5e-324, 5, 3, "0.000"}, FormatCase{1e-19, 18, 18, "0.000000000000000000"},
-        FormatCase{1.7976931348623157e308, 6, 1, "1.79769E308"},
-        FormatCase{123456, 1, 2, "1.2E05"}, FormatCase{1234.5, 30, 2, "1234.50"},
-        FormatCase{1e7, 2, 5, "1E7"}, FormatCase{1e7, 2, 4, "1E0007"},
+        FormatCase{1.7976931348623157e308, 6, 1, "1.79769E308"}, FormatCase{123456, 1, 2, "1.2E05"},
+        FormatCase{1234.5, 30, 2, "1234.50"}, FormatCase{1e7, 2, 5, "1E7"}, FormatCase{1e7, 2, 4, "1E0007"},
         FormatCase{0.1, 18, 18, "0.100000000000000006"}));
 
 TEST(FormatFixed, SpecialValues) {

@@ -1,5 +1,5 @@
-#include "calc/ComputeRule.h"
 #include "report/ReportWriter.h"
+#include "calc/ComputeRule.h"
 #include "report/SystemError.h"
 #include "tests/support/DefaultCase.h"
 #include "tests/support/RecordingHost.h"

@@ -1,5 +1,5 @@
-#include "report/ReportFileName.h"
 #include "run/RunCalculation.h"
+#include "report/ReportFileName.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TempDirectory.h"
 

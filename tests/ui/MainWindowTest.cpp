@@ -147,8 +147,8 @@ private slots:
     }
 
     void enterActsAsOkEverywhere() {
-        const std::vector<QWidget*> places{form->Edit3, form->Edit9, form->DirectoryListBox1,
-                                           form->FileListBox1, form->BitBtn1};
+        const std::vector<QWidget*> places{form->Edit3, form->Edit9, form->DirectoryListBox1, form->FileListBox1,
+                                           form->BitBtn1};
         const QStringList before = Names(form->DirectoryListBox1);
         for (QWidget* place : places)
             PressEnterIn(place);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(watcher->seen.size(), 1u);
         QVERIFY(watcher->seen[0].errorIcon);
         QCOMPARE(watcher->seen[0].text, QStringLiteral("Floating point division by zero."));
-        QVERIFY(Names(form->FileListBox1).isEmpty()); // no refresh after an error
+        QVERIFY(Names(form->FileListBox1).isEmpty());             // no refresh after an error
         QCOMPARE(std::filesystem::file_size("result.txt"), 442u); // the input section only
 
         form->Edit1->setText("6.5");

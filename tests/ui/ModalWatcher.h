@@ -11,9 +11,9 @@ namespace quorvel::test {
 
 // What a modal window showed when it appeared.
 struct SeenModal {
-    QString className;  // "QMessageBox" or "quorvel::ui::TFinishForm"
+    QString className; // "QMessageBox" or "quorvel::ui::TFinishForm"
     QString title;
-    QString text;       // message boxes only
+    QString text; // message boxes only
     bool errorIcon = false;
     QString fontFamily; // of a message box's text
 };

@@ -1,10 +1,27 @@
 #include "run/DecimalSeparator.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
 
 namespace quorvel {
+namespace {
+
+// The name LC_NUMERIC resolves to, as setlocale(LC_NUMERIC, "") finds it.
+std::string_view NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+            return value;
+    return "C";
+}
+
+// The C and POSIX locales, in any encoding, write numbers with ".": no need
+// to load a locale to know that.
+bool IsCLocale(std::string_view name) { return name == "C" || name == "POSIX" || name.starts_with("C."); }
+
+} // namespace
 
 bool IsUsableDecimalSeparator(char separator) {
     const auto code = static_cast<unsigned char>(separator);
@@ -16,6 +33,8 @@ bool IsUsableDecimalSeparator(char separator) {
 }
 
 char LocaleDecimalSeparator() {
+    if (IsCLocale(NumericLocaleName()))
+        return '.';
     locale_t userLocale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (userLocale == static_cast<locale_t>(nullptr))
         return '.';

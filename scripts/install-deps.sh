@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
-  # engine tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  # engine tests and benchmarks; whole-process timing of the command line
+  libgtest-dev libbenchmark-dev hyperfine
   # start-up measurement: waits for the map on X events
   libxcb1-dev
   # desktop application and its fonts (layout's Gothic; banner's serif,

@@ -64,7 +64,7 @@ std::string ReferenceFormat(double value, int precision, int digits, char separa
         const bool up = n < d.size() && d[n] >= '5';
         d.resize(std::min(n, d.size()));
         if (up && Increment(d)) {
-            d = "1";
+            d.assign(1, '1'); // (GCC 12 warns falsely about assigning a literal here)
             ++k;
         }
         DropTrailingZeros(d);

@@ -1,0 +1,4 @@
+# Writes the bytes of INPUT as a C string constant NAME into OUTPUT.
+file(READ "${INPUT}" hex HEX)
+string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${hex}")
+file(WRITE "${OUTPUT}" "#pragma once\ninline constexpr char ${NAME}[] = \"${escaped}\";\n")

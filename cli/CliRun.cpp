@@ -1,8 +1,10 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliOptions.h"
+#include "run/AnalysisCommands.h"
 #include "run/ErrorReportText.h"
 #include "run/RunCalculation.h"
+#include "run/SystemMessages.h"
 
 namespace quorvel::cli {
 namespace {
@@ -32,9 +34,67 @@ int StatusOf(RunOutcome outcome) {
     return ExitCannotOpen;
 }
 
+int RunReport(const CliOptions& options, char separator, std::ostream& err) {
+    RunSettings settings;
+    settings.decimalSeparator = separator;
+    ConsoleHost host(err);
+    const RunResult result = RunCalculation(options.Texts(separator), settings, host);
+    if (!result.errorText.empty())
+        err << ErrorReportText(result.errorText) << '\n';
+    return StatusOf(result.outcome);
+}
+
+AnalysisFormat FormatOf(const CliOptions& options, bool outputIsTerminal) {
+    if (options.format == "json")
+        return AnalysisFormat::Json;
+    if (options.format == "csv")
+        return AnalysisFormat::Csv;
+    if (options.format == "table")
+        return AnalysisFormat::Table;
+    return options.command == Command::Compare && outputIsTerminal ? AnalysisFormat::Table : AnalysisFormat::Csv;
+}
+
+int RunAnalysis(const CliOptions& options, char separator, bool outputIsTerminal, std::ostream& out,
+                std::ostream& err) {
+    AnalysisRequest request;
+    request.texts = options.Texts(separator);
+    request.analysisTexts = options.analysisTexts;
+    request.decimalSeparator = separator;
+    request.format = FormatOf(options, outputIsTerminal);
+    const TextSink sink = [&out](std::string_view text) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return out.flush().good();
+    };
+
+    AnalysisResult result;
+    if (options.command == Command::Sweep) {
+        std::string why;
+        const auto range = ReadSweepRange(*options.sweepRange, separator, why);
+        if (!range) {
+            err << "quorvel-cli: --new-diameter: " << why << "\nTry 'quorvel-cli sweep --help'.\n";
+            return ExitUsage;
+        }
+        result = RunSweep(request, *range, sink);
+    } else {
+        result = RunCompare(request, sink);
+    }
+    switch (result.outcome) {
+    case AnalysisOutcome::Success: return ExitSuccess;
+    case AnalysisOutcome::RuleError: return ExitFloatingPointError;
+    case AnalysisOutcome::InputsNotValid:
+        err << messages::InputNotProper << '\n'
+            << "quorvel-cli: " << result.badOption << ": \"" << result.badText
+            << "\" is not a number (decimal separator \"" << separator << "\")\n";
+        return ExitInputNotProper;
+    case AnalysisOutcome::OutputFailed: err << "quorvel-cli: the output could not be written\n"; return ExitIoError;
+    }
+    return ExitIoError;
+}
+
 } // namespace
 
-int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out, std::ostream& err) {
+int RunCli(std::span<const std::string_view> arguments, const CliEnvironment& environment, std::ostream& out,
+           std::ostream& err) {
     const ParseResult parsed = ParseArguments(arguments);
     if (!parsed.options) {
         err << "quorvel-cli: " << parsed.error << "\nTry 'quorvel-cli --help'.\n";
@@ -42,17 +102,17 @@ int RunCli(std::span<const std::string_view> arguments, char localeSeparator, st
     }
     const CliOptions& options = *parsed.options;
     if (options.helpRequested) {
-        out << UsageText();
+        out << UsageText(options.command);
         return ExitSuccess;
     }
-    RunSettings settings;
-    settings.decimalSeparator = options.decimalSeparator.value_or(localeSeparator);
-
-    ConsoleHost host(err);
-    const RunResult result = RunCalculation(options.Texts(settings.decimalSeparator), settings, host);
-    if (!result.errorText.empty())
-        err << ErrorReportText(result.errorText) << '\n';
-    return StatusOf(result.outcome);
+    if (options.versionRequested) {
+        out << VersionText();
+        return ExitSuccess;
+    }
+    const char separator = options.decimalSeparator.value_or(environment.localeSeparator);
+    if (options.command == Command::Report)
+        return RunReport(options, separator, err);
+    return RunAnalysis(options, separator, environment.outputIsTerminal, out, err);
 }
 
 } // namespace quorvel::cli

@@ -16,10 +16,17 @@ enum ExitStatus : int {
     ExitIoError = 74,
 };
 
+// What the process finds around it, passed in.
+struct CliEnvironment {
+    char localeSeparator = '.';    // numbers use it unless an option names another
+    bool outputIsTerminal = false; // compare shows a table on a terminal, else CSV
+};
+
 // The whole command-line front end: parses the arguments after the program
-// name, runs one calculation and returns the exit status. Numbers use
-// `localeSeparator` unless an option names another. Messages go to `err`
-// with the system's exact texts; success is silent.
-int RunCli(std::span<const std::string_view> arguments, char localeSeparator, std::ostream& out, std::ostream& err);
+// name, runs the report (or an analysis subcommand) and returns the exit
+// status. The report's messages go to `err` with the system's exact texts
+// and its success is silent; an analysis writes to `out`.
+int RunCli(std::span<const std::string_view> arguments, const CliEnvironment& environment, std::ostream& out,
+           std::ostream& err);
 
 } // namespace quorvel::cli

@@ -3,9 +3,11 @@
 
 #include <iostream>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return quorvel::cli::RunCli(arguments, quorvel::LocaleDecimalSeparator(), std::cout, std::cerr);
+    const quorvel::cli::CliEnvironment environment{quorvel::LocaleDecimalSeparator(), ::isatty(STDOUT_FILENO) == 1};
+    return quorvel::cli::RunCli(arguments, environment, std::cout, std::cerr);
 }

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake g++ make pkg-config
+  # build; the command line's option parser
+  cmake g++ make pkg-config libcli11-dev
   # engine tests and benchmarks; whole-process timing of the command line
   libgtest-dev libbenchmark-dev hyperfine
   # start-up measurement: waits for the map on X events

@@ -29,7 +29,7 @@ protected:
 TEST_P(CliStatus, ExitStatusMessageAndReport) {
     const CliCase& c = GetParam();
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli(c.arguments, '.', out, err), c.status);
+    EXPECT_EQ(RunCli(c.arguments, {}, out, err), c.status);
     if (c.status == ExitUsage)
         EXPECT_TRUE(err.str().starts_with(c.stderrText)) << err.str();
     else
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cli, HelpGoesToStandardOutput) {
     std::ostringstream out, err;
     const std::vector<std::string_view> arguments{"--help"};
-    EXPECT_EQ(RunCli(arguments, '.', out, err), ExitSuccess);
+    EXPECT_EQ(RunCli(arguments, {}, out, err), ExitSuccess);
     EXPECT_TRUE(out.str().starts_with("Usage: quorvel-cli"));
     EXPECT_TRUE(err.str().empty());
 }
@@ -75,7 +75,7 @@ TEST(Cli, ReportNameOptionPlacesTheReport) {
     test::TempDirectory directory;
     std::ostringstream out, err;
     const std::vector<std::string_view> arguments{"-o", "a.txt", "--report=b.txt"};
-    EXPECT_EQ(RunCli(arguments, '.', out, err), ExitSuccess);
+    EXPECT_EQ(RunCli(arguments, {}, out, err), ExitSuccess);
     EXPECT_FALSE(std::filesystem::exists("a.txt")); // the last one given counts
     EXPECT_EQ(test::ReadFile("b.txt"), test::DefaultReport());
 }

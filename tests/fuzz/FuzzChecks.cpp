@@ -88,7 +88,7 @@ std::string CheckCliRun(const std::uint8_t* data, std::size_t size) {
 
     ::unlink("result.txt");
     std::ostringstream out, err;
-    const int status = cli::RunCli(views, '.', out, err);
+    const int status = cli::RunCli(views, {}, out, err);
     const bool written = ::access("result.txt", F_OK) == 0;
     const std::size_t lines = written ? CrLfLines("result.txt") : 0;
     ::unlink("result.txt");

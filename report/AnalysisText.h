@@ -1,0 +1,37 @@
+#pragma once
+
+#include "calc/Analysis.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// An analysis of the six rules as text: JSON, CSV (RFC 4180) and an aligned
+// table. JSON and CSV numbers are the shortest text that reads back as the
+// same double, always with "."; a quantity that cannot be computed is null
+// in JSON and an empty field in CSV.
+namespace quorvel {
+
+// "rpm", "power", "torque", "tip_speed".
+std::string_view LimitName(Limit limit);
+
+// {"existing": {...}, "rules": [{"rule": "Conventional", ...}, ...]}, on one
+// line. With a target output, "target_output_kg_hr" comes first; with a
+// swept diameter, "new_diameter_cm".
+void AppendAnalysisJson(std::string& out, const Analysis& analysis, std::optional<double> targetOutput,
+                        std::optional<double> sweptDiameter);
+
+// The header row; with `swept`, new_diameter_cm follows the rule name.
+void AppendCsvHeader(std::string& out, bool swept);
+
+// One row per rule, after a row for the existing machine unless `swept`.
+void AppendCsvRows(std::string& out, const Analysis& analysis, std::optional<double> sweptDiameter);
+
+// Aligned columns with units in the header, readable at 100 columns: the
+// existing machine, then one row per rule. Numbers have four significant
+// digits and `decimalSeparator`; a value past a limit is marked "!", and a
+// rule without a result shows its error instead of numbers.
+std::string AnalysisTable(const Analysis& analysis, const MachineLimits& limits, std::optional<double> targetOutput,
+                          char decimalSeparator);
+
+} // namespace quorvel

@@ -24,12 +24,13 @@ struct AnalysisInputRow {
     std::string_view description;
 };
 
-// clang-format off: one row per input
+// One row per input, laid out by hand.
+// clang-format off
 inline constexpr std::array<AnalysisInputRow, 5> AnalysisInputTable{{
-    {AnalysisInput::MaxRpm, "max-rpm", "rpm", "maximum screw speed of the larger machine"},
-    {AnalysisInput::MaxPower, "max-power", "kW", "motor power of the larger machine"},
-    {AnalysisInput::MaxTorque, "max-torque", "N m", "maximum torque of the larger machine"},
-    {AnalysisInput::MaxTipSpeed, "max-tip-speed", "m/s", "maximum screw tip speed (shear-sensitive melts)"},
+    {AnalysisInput::MaxRpm,       "max-rpm",       "rpm",   "maximum screw speed of the larger machine"},
+    {AnalysisInput::MaxPower,     "max-power",     "kW",    "motor power of the larger machine"},
+    {AnalysisInput::MaxTorque,    "max-torque",    "N m",   "maximum torque of the larger machine"},
+    {AnalysisInput::MaxTipSpeed,  "max-tip-speed", "m/s",   "maximum screw tip speed (shear-sensitive melts)"},
     {AnalysisInput::TargetOutput, "target-output", "kg/hr", "each rule at the diameter that gives this output"},
 }};
 // clang-format on

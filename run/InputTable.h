@@ -41,26 +41,20 @@ struct InputRow {
 };
 
 // The one list of inputs. Adding an input is one row here plus its use.
-// clang-format off: one row per input
+// One row per input, laid out by hand.
+// clang-format off
 inline constexpr std::array<InputRow, 10> InputTable{{
-    {Input::Diameter, "Edit1", &ScaleUpCase::DiameterOrig, "6.5", "diameter", "cm", "screw diameter",
-     InputGroup::ExistingExtruder, true},
-    {Input::Ld, "Edit2", &ScaleUpCase::LdOrig, "29.0", "ld", "", "L/D", InputGroup::ExistingExtruder, true},
-    {Input::Depth, "Edit3", &ScaleUpCase::DepthOrig, "0.4", "depth", "cm", "channel depth of the metering zone",
-     InputGroup::ExistingExtruder, true},
-    {Input::Rpm, "Edit4", &ScaleUpCase::RpmOrig, "60.5", "rpm", "rpm", "screw speed", InputGroup::ExistingExtruder,
-     true},
-    {Input::Output, "Edit5", &ScaleUpCase::OutputOrig, "60.9", "rate", "kg/hr", "output", InputGroup::ExistingExtruder,
-     true},
-    {Input::Power, "Edit6", &ScaleUpCase::PowerOrig, "20.0", "power", "kW", "drive power", InputGroup::ExistingExtruder,
-     true},
-    {Input::PowerLawIndex, "Edit10", &ScaleUpCase::PowerLawN, "0.7", "n", "", "power-law index of the melt",
-     InputGroup::ExistingExtruder, false},
-    {Input::NewDiameter, "Edit7", &ScaleUpCase::DiameterNew, "15.0", "new-diameter", "cm", "screw diameter",
-     InputGroup::LargerExtruder, false},
-    {Input::NewLd, "Edit8", &ScaleUpCase::LdNewInput, "29.0", "new-ld", "", "L/D, used by the Lutterbeck rule",
-     InputGroup::LargerExtruder, false},
-    {Input::ReportName, "Edit9", nullptr, "result.txt", "report", "", "report file", InputGroup::Report, true},
+    //input                edit      record field                 default       option          unit     description                            group                         window
+    {Input::Diameter,      "Edit1",  &ScaleUpCase::DiameterOrig,  "6.5",        "diameter",     "cm",    "screw diameter",                      InputGroup::ExistingExtruder, true},
+    {Input::Ld,            "Edit2",  &ScaleUpCase::LdOrig,        "29.0",       "ld",           "",      "L/D",                                 InputGroup::ExistingExtruder, true},
+    {Input::Depth,         "Edit3",  &ScaleUpCase::DepthOrig,     "0.4",        "depth",        "cm",    "channel depth of the metering zone",  InputGroup::ExistingExtruder, true},
+    {Input::Rpm,           "Edit4",  &ScaleUpCase::RpmOrig,       "60.5",       "rpm",          "rpm",   "screw speed",                         InputGroup::ExistingExtruder, true},
+    {Input::Output,        "Edit5",  &ScaleUpCase::OutputOrig,    "60.9",       "rate",         "kg/hr", "output",                              InputGroup::ExistingExtruder, true},
+    {Input::Power,         "Edit6",  &ScaleUpCase::PowerOrig,     "20.0",       "power",        "kW",    "drive power",                         InputGroup::ExistingExtruder, true},
+    {Input::PowerLawIndex, "Edit10", &ScaleUpCase::PowerLawN,     "0.7",        "n",            "",      "power-law index of the melt",         InputGroup::ExistingExtruder, false},
+    {Input::NewDiameter,   "Edit7",  &ScaleUpCase::DiameterNew,   "15.0",       "new-diameter", "cm",    "screw diameter",                      InputGroup::LargerExtruder,   false},
+    {Input::NewLd,         "Edit8",  &ScaleUpCase::LdNewInput,    "29.0",       "new-ld",       "",      "L/D, used by the Lutterbeck rule",    InputGroup::LargerExtruder,   false},
+    {Input::ReportName,    "Edit9",  nullptr,                     "result.txt", "report",       "",      "report file",                         InputGroup::Report,           true},
 }};
 // clang-format on
 

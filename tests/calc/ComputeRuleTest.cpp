@@ -166,80 +166,63 @@ void RatioAndExponentsStoredOnly(const ScaleUpCase& c) {
     EXPECT_EQ(c.PowerNew, Untouched);
 }
 
-// clang-format off: one failure case per row group
+// One failure case per row group, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FailureTable,
-    ::testing::Values(FailureCase{"ZeroExistingDiameter", [](ScaleUpCase& c) { c.DiameterOrig = 0; },
-                                  ScaleUpRule::Conventional, Kind::DivisionByZero, NothingStored},
-                      FailureCase{"BothDiametersZero",
-                                  [](ScaleUpCase& c) {
-                                      c.DiameterOrig = 0;
-                                      c.DiameterNew = 0;
-                                  },
-                                  ScaleUpRule::Maddock, Kind::InvalidOperation, NothingStored},
-                      FailureCase{"RatioTooLargeForDouble",
-                                  [](ScaleUpCase& c) {
-                                      c.DiameterNew = 1e308;
-                                      c.DiameterOrig = 0.5;
-                                  },
-                                  ScaleUpRule::Fischer, Kind::Overflow, NothingStored},
-                      FailureCase{"ZeroNewDiameter", [](ScaleUpCase& c) { c.DiameterNew = 0; }, ScaleUpRule::Yoshida,
-                                  Kind::DivisionByZero,
-                                  [](const ScaleUpCase& c) {
-                                      EXPECT_EQ(c.DiameterRatio, 0.0);
-                                      RatioAndExponentsStoredOnly(c);
-                                  }},
-                      FailureCase{"RatioRoundsToZero",
-                                  [](ScaleUpCase& c) {
-                                      c.DiameterNew = 1e-300;
-                                      c.DiameterOrig = 1e300;
-                                  },
-                                  ScaleUpRule::Conventional, Kind::DivisionByZero, RatioAndExponentsStoredOnly},
-                      FailureCase{"DiametersOfOppositeSigns", [](ScaleUpCase& c) { c.DiameterOrig = -6.5; },
-                                  ScaleUpRule::Conventional, Kind::InvalidOperation,
-                                  [](const ScaleUpCase& c) {
-                                      EXPECT_EQ(c.DiameterRatio, -15 / 6.5);
-                                      RatioAndExponentsStoredOnly(c);
-                                  }},
-                      FailureCase{"ScaledValueTooLarge", [](ScaleUpCase& c) { c.OutputOrig = 1e308; },
-                                  ScaleUpRule::Maddock, Kind::Overflow,
-                                  [](const ScaleUpCase& c) {
-                                      EXPECT_NE(c.RpmNew, Untouched); // depth and speed were stored
-                                      EXPECT_EQ(c.OutputNew, Untouched);
-                                      EXPECT_EQ(c.PowerNew, Untouched);
-                                  }},
-                      FailureCase{"FactorBeyondExtendedRange", [](ScaleUpCase& c) { c.PowerLawN = -1.0 / 3; },
-                                  ScaleUpRule::Pearson, Kind::Overflow,
-                                  [](const ScaleUpCase& c) {
-                                      EXPECT_EQ(c.PearsonS, 0.6666666666666666);
-                                      EXPECT_NEAR(c.ExpDepth, 3.0e15, 0.1e15);
-                                      EXPECT_NEAR(c.ExpRpm, -6.0e15, 0.1e15);
-                                      EXPECT_NEAR(c.ExpOutput, -3.0e15, 0.1e15);
-                                      EXPECT_EQ(c.DepthNew, Untouched);
-                                  }},
-                      FailureCase{"LutterbeckNearOneThirdToo", [](ScaleUpCase& c) { c.PowerLawN = -1.0 / 3; },
-                                  ScaleUpRule::Lutterbeck, Kind::Overflow,
-                                  [](const ScaleUpCase& c) { EXPECT_EQ(c.DepthNew, Untouched); }},
-                      FailureCase{"ZeroExistingLength", [](ScaleUpCase& c) { c.LdOrig = 0; }, ScaleUpRule::Lutterbeck,
-                                  Kind::DivisionByZero, NothingStored},
-                      FailureCase{"BothLengthsZero",
-                                  [](ScaleUpCase& c) {
-                                      c.LdOrig = 0;
-                                      c.LdNewInput = 0;
-                                  },
-                                  ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored},
-                      FailureCase{"ZeroLengthRatio", [](ScaleUpCase& c) { c.LdNewInput = 0; }, ScaleUpRule::Lutterbeck,
-                                  Kind::DivisionByZero, NothingStored},
-                      FailureCase{"NegativeLengthRatio", [](ScaleUpCase& c) { c.LdNewInput = -29; },
-                                  ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored},
-                      FailureCase{"EqualDiametersOtherLd",
-                                  [](ScaleUpCase& c) {
-                                      c.DiameterOrig = 15;
-                                      c.LdOrig = 24;
-                                  },
-                                  ScaleUpRule::Lutterbeck, Kind::DivisionByZero, NothingStored},
-                      FailureCase{"EqualDiametersEqualLd", [](ScaleUpCase& c) { c.DiameterOrig = 15; },
-                                  ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored}));
+    ::testing::Values(
+        FailureCase{"ZeroExistingDiameter", [](ScaleUpCase& c) { c.DiameterOrig = 0; },
+                    ScaleUpRule::Conventional, Kind::DivisionByZero, NothingStored},
+        FailureCase{"BothDiametersZero", [](ScaleUpCase& c) { c.DiameterOrig = 0; c.DiameterNew = 0; },
+                    ScaleUpRule::Maddock, Kind::InvalidOperation, NothingStored},
+        FailureCase{"RatioTooLargeForDouble",
+                    [](ScaleUpCase& c) { c.DiameterNew = 1e308; c.DiameterOrig = 0.5; },
+                    ScaleUpRule::Fischer, Kind::Overflow, NothingStored},
+        FailureCase{"ZeroNewDiameter", [](ScaleUpCase& c) { c.DiameterNew = 0; },
+                    ScaleUpRule::Yoshida, Kind::DivisionByZero,
+                    [](const ScaleUpCase& c) {
+                        EXPECT_EQ(c.DiameterRatio, 0.0);
+                        RatioAndExponentsStoredOnly(c);
+                    }},
+        FailureCase{"RatioRoundsToZero", [](ScaleUpCase& c) { c.DiameterNew = 1e-300; c.DiameterOrig = 1e300; },
+                    ScaleUpRule::Conventional, Kind::DivisionByZero, RatioAndExponentsStoredOnly},
+        FailureCase{"DiametersOfOppositeSigns", [](ScaleUpCase& c) { c.DiameterOrig = -6.5; },
+                    ScaleUpRule::Conventional, Kind::InvalidOperation,
+                    [](const ScaleUpCase& c) {
+                        EXPECT_EQ(c.DiameterRatio, -15 / 6.5);
+                        RatioAndExponentsStoredOnly(c);
+                    }},
+        FailureCase{"ScaledValueTooLarge", [](ScaleUpCase& c) { c.OutputOrig = 1e308; },
+                    ScaleUpRule::Maddock, Kind::Overflow,
+                    [](const ScaleUpCase& c) {
+                        EXPECT_NE(c.RpmNew, Untouched); // depth and speed were stored
+                        EXPECT_EQ(c.OutputNew, Untouched);
+                        EXPECT_EQ(c.PowerNew, Untouched);
+                    }},
+        FailureCase{"FactorBeyondExtendedRange", [](ScaleUpCase& c) { c.PowerLawN = -1.0 / 3; },
+                    ScaleUpRule::Pearson, Kind::Overflow,
+                    [](const ScaleUpCase& c) {
+                        EXPECT_EQ(c.PearsonS, 0.6666666666666666);
+                        EXPECT_NEAR(c.ExpDepth, 3.0e15, 0.1e15);
+                        EXPECT_NEAR(c.ExpRpm, -6.0e15, 0.1e15);
+                        EXPECT_NEAR(c.ExpOutput, -3.0e15, 0.1e15);
+                        EXPECT_EQ(c.DepthNew, Untouched);
+                    }},
+        FailureCase{"LutterbeckNearOneThirdToo", [](ScaleUpCase& c) { c.PowerLawN = -1.0 / 3; },
+                    ScaleUpRule::Lutterbeck, Kind::Overflow,
+                    [](const ScaleUpCase& c) { EXPECT_EQ(c.DepthNew, Untouched); }},
+        FailureCase{"ZeroExistingLength", [](ScaleUpCase& c) { c.LdOrig = 0; },
+                    ScaleUpRule::Lutterbeck, Kind::DivisionByZero, NothingStored},
+        FailureCase{"BothLengthsZero", [](ScaleUpCase& c) { c.LdOrig = 0; c.LdNewInput = 0; },
+                    ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored},
+        FailureCase{"ZeroLengthRatio", [](ScaleUpCase& c) { c.LdNewInput = 0; },
+                    ScaleUpRule::Lutterbeck, Kind::DivisionByZero, NothingStored},
+        FailureCase{"NegativeLengthRatio", [](ScaleUpCase& c) { c.LdNewInput = -29; },
+                    ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored},
+        FailureCase{"EqualDiametersOtherLd", [](ScaleUpCase& c) { c.DiameterOrig = 15; c.LdOrig = 24; },
+                    ScaleUpRule::Lutterbeck, Kind::DivisionByZero, NothingStored},
+        FailureCase{"EqualDiametersEqualLd", [](ScaleUpCase& c) { c.DiameterOrig = 15; },
+                    ScaleUpRule::Lutterbeck, Kind::InvalidOperation, NothingStored}));
 // clang-format on
 
 TEST(ComputeRule, NearOneThirdWithRatioOneKeepsFactorOne) {

@@ -232,32 +232,6 @@ constexpr std::array<TableColumn, 11> TableColumns{{
      {}},
 }};
 
-// Four significant digits in at most six characters: plain decimals from
-// 0.01 up to a million, "2.7e-4" and "9.3e23" outside.
-std::string ReadableNumber(std::optional<double> value, char separator) {
-    if (!value || !std::isfinite(*value))
-        return "-";
-    const double magnitude = std::fabs(*value);
-    char text[32];
-    if (magnitude != 0 && (magnitude >= 999999.5 || magnitude < 0.01)) {
-        char mantissa[32];
-        std::snprintf(mantissa, sizeof mantissa, "%.1e", *value);
-        const char* e = std::strchr(mantissa, 'e');
-        const int exponent = std::atoi(e + 1);
-        std::snprintf(text, sizeof text, "%.*se%d", static_cast<int>(e - mantissa), mantissa, exponent);
-    } else if (magnitude >= 999.95) {
-        std::snprintf(text, sizeof text, "%.0f", *value);
-    } else {
-        const int decimals = magnitude == 0 ? 0 : 3 - static_cast<int>(std::floor(std::log10(magnitude)));
-        std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 4), *value);
-    }
-    std::string result(text);
-    for (char& c : result)
-        if (c == '.')
-            c = separator;
-    return result;
-}
-
 void AppendPadded(std::string& out, std::string_view text, int width, bool right) {
     const auto padding = static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
     if (right)
@@ -320,6 +294,41 @@ std::string_view LimitName(Limit limit) {
     case Limit::TipSpeed: return "tip_speed";
     }
     return {};
+}
+
+// Four significant digits in at most six characters: plain decimals from
+// 0.01 up to a million, "2.7e-4" and "9.3e23" outside.
+std::string ReadableNumber(std::optional<double> value, char separator) {
+    if (!value || !std::isfinite(*value))
+        return "-";
+    const double magnitude = std::fabs(*value);
+    char text[32];
+    if (magnitude != 0 && (magnitude >= 999999.5 || magnitude < 0.01)) {
+        char mantissa[32];
+        std::snprintf(mantissa, sizeof mantissa, "%.1e", *value);
+        const char* e = std::strchr(mantissa, 'e');
+        const int exponent = std::atoi(e + 1);
+        std::snprintf(text, sizeof text, "%.*se%d", static_cast<int>(e - mantissa), mantissa, exponent);
+    } else if (magnitude >= 999.95) {
+        std::snprintf(text, sizeof text, "%.0f", *value);
+    } else {
+        const int decimals = magnitude == 0 ? 0 : 3 - static_cast<int>(std::floor(std::log10(magnitude)));
+        std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 4), *value);
+    }
+    std::string result(text);
+    for (char& c : result)
+        if (c == '.')
+            c = separator;
+    return result;
+}
+
+std::string ExactNumber(double value, char separator) {
+    std::string text;
+    AppendShortest(text, value);
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
 }
 
 void AppendAnalysisJson(std::string& out, const Analysis& analysis, std::optional<double> targetOutput,

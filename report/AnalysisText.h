@@ -27,6 +27,14 @@ void AppendCsvHeader(std::string& out, bool swept);
 // One row per rule, after a row for the existing machine unless `swept`.
 void AppendCsvRows(std::string& out, const Analysis& analysis, std::optional<double> sweptDiameter);
 
+// Four significant digits in at most six characters, with the separator:
+// plain decimals from 0.01 up to a million, "2.7e-4" and "9.3e23" outside;
+// "-" for a quantity that cannot be computed.
+std::string ReadableNumber(std::optional<double> value, char decimalSeparator);
+
+// The shortest text that reads back as the same double, with the separator.
+std::string ExactNumber(double value, char decimalSeparator);
+
 // Aligned columns with units in the header, readable at 100 columns: the
 // existing machine, then one row per rule. Numbers have four significant
 // digits and `decimalSeparator`; a value past a limit is marked "!", and a

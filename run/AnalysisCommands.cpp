@@ -13,22 +13,29 @@ namespace {
 // Pieces are handed on in blocks of about this size.
 constexpr std::size_t BlockBytes = 64 * 1024;
 
-struct ReadRequest {
-    ScaleUpCase inputs;
-    MachineLimits limits;
-    std::optional<double> targetOutput;
-};
+AnalysisResult OutputFailed() {
+    AnalysisResult result;
+    result.outcome = AnalysisOutcome::OutputFailed;
+    return result;
+}
 
 AnalysisResult NotANumber(std::string_view option, std::string_view text) {
-    return {AnalysisOutcome::InputsNotValid, "--" + std::string(option), std::string(text)};
+    AnalysisResult result;
+    result.outcome = AnalysisOutcome::InputsNotValid;
+    result.badOption = "--" + std::string(option);
+    result.badText = text;
+    return result;
 }
+
+} // namespace
 
 // Reads the run's numbers and the analysis inputs; a text that is not a
 // number fails the whole request, as it fails a run.
-std::optional<ReadRequest> Read(const AnalysisRequest& request, AnalysisResult& failure) {
-    ReadRequest read;
+std::optional<ReadAnalysis> ReadAnalysisRequest(const AnalysisRequest& request, AnalysisResult& failure) {
+    ReadAnalysis read;
     if (const auto bad = ReadInputs(read.inputs, request.texts, request.decimalSeparator)) {
         failure = NotANumber(RowOf(*bad).option, request.texts[IndexOf(*bad)]);
+        failure.badInput = *bad;
         return std::nullopt;
     }
     std::array<std::optional<double>, AnalysisInputTable.size()> values;
@@ -38,6 +45,7 @@ std::optional<ReadRequest> Read(const AnalysisRequest& request, AnalysisResult& 
         values[i] = ReadNumber(*request.analysisTexts[i], request.decimalSeparator);
         if (!values[i]) {
             failure = NotANumber(AnalysisInputTable[i].option, *request.analysisTexts[i]);
+            failure.badAnalysisInput = AnalysisInputTable[i].input;
             return std::nullopt;
         }
     }
@@ -45,6 +53,16 @@ std::optional<ReadRequest> Read(const AnalysisRequest& request, AnalysisResult& 
     read.targetOutput = values[static_cast<std::size_t>(AnalysisInput::TargetOutput)];
     return read;
 }
+
+Analysis AnalyseRequest(const ReadAnalysis& read) { return Analyse(read.inputs, read.limits, read.targetOutput); }
+
+Analysis AnalyseAtDiameter(const ReadAnalysis& read, double diameter) {
+    ScaleUpCase inputs = read.inputs;
+    inputs.DiameterNew = diameter;
+    return Analyse(inputs, read.limits, std::nullopt);
+}
+
+namespace {
 
 bool HasRuleError(const Analysis& analysis) {
     for (const RuleAnalysis& rule : analysis.rules)
@@ -57,7 +75,7 @@ bool HasRuleError(const Analysis& analysis) {
 
 AnalysisResult RunCompare(const AnalysisRequest& request, const TextSink& sink) {
     AnalysisResult result;
-    const auto read = Read(request, result);
+    const auto read = ReadAnalysisRequest(request, result);
     if (!read)
         return result;
     const Analysis analysis = Analyse(read->inputs, read->limits, read->targetOutput);
@@ -73,7 +91,7 @@ AnalysisResult RunCompare(const AnalysisRequest& request, const TextSink& sink) 
     case AnalysisFormat::Json: AppendAnalysisJson(text, analysis, read->targetOutput, std::nullopt); break;
     }
     if (!sink(text))
-        return {AnalysisOutcome::OutputFailed, {}, {}};
+        return OutputFailed();
     result.outcome = HasRuleError(analysis) ? AnalysisOutcome::RuleError : AnalysisOutcome::Success;
     return result;
 }
@@ -120,7 +138,7 @@ std::optional<SweepRange> ReadSweepRange(std::string_view text, char decimalSepa
 
 AnalysisResult RunSweep(const AnalysisRequest& request, const SweepRange& range, const TextSink& sink) {
     AnalysisResult result;
-    const auto read = Read(request, result);
+    const auto read = ReadAnalysisRequest(request, result);
     if (!read)
         return result;
     std::string block;
@@ -140,12 +158,12 @@ AnalysisResult RunSweep(const AnalysisRequest& request, const SweepRange& range,
             AppendCsvRows(block, analysis, diameter);
         if (block.size() >= BlockBytes) {
             if (!sink(block))
-                return {AnalysisOutcome::OutputFailed, {}, {}};
+                return OutputFailed();
             block.clear();
         }
     }
     if (!block.empty() && !sink(block))
-        return {AnalysisOutcome::OutputFailed, {}, {}};
+        return OutputFailed();
     result.outcome = anyError ? AnalysisOutcome::RuleError : AnalysisOutcome::Success;
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/Analysis.h"
+#include "report/AnalysisText.h"
 #include "run/InputTable.h"
 
 #include <array>
@@ -56,9 +58,28 @@ enum class AnalysisOutcome {
 
 struct AnalysisResult {
     AnalysisOutcome outcome = AnalysisOutcome::Success;
-    std::string badOption; // InputsNotValid: the option whose text is not a number
-    std::string badText;   // and that text
+    std::string badOption;                         // InputsNotValid: the option whose text is not a number
+    std::string badText;                           // and that text
+    std::optional<Input> badInput;                 // the run's input that failed, or
+    std::optional<AnalysisInput> badAnalysisInput; // the analysis input that failed
 };
+
+// A request read into numbers, for a view that shows the analysis itself.
+struct ReadAnalysis {
+    ScaleUpCase inputs;
+    MachineLimits limits;
+    std::optional<double> targetOutput;
+};
+
+// Reads the request as the commands do; a text that is not a number leaves
+// `failure` saying which.
+std::optional<ReadAnalysis> ReadAnalysisRequest(const AnalysisRequest& request, AnalysisResult& failure);
+
+// The six rules at the request's new diameter, or at the target output's.
+Analysis AnalyseRequest(const ReadAnalysis& read);
+
+// The six rules at another new diameter, with the same limits.
+Analysis AnalyseAtDiameter(const ReadAnalysis& read, double diameter);
 
 // Takes the text as it is produced, in pieces; false stops the command.
 using TextSink = std::function<bool(std::string_view)>;

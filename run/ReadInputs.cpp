@@ -19,4 +19,8 @@ std::optional<Input> ReadInputs(ScaleUpCase& c, const InputTexts& texts, char de
     return std::nullopt;
 }
 
+std::optional<double> ReadInputNumber(std::string_view text, char decimalSeparator) {
+    return ReadNumber(text, decimalSeparator);
+}
+
 } // namespace quorvel

@@ -13,4 +13,7 @@ namespace quorvel {
 // read. Sets InputsValid to match.
 std::optional<Input> ReadInputs(ScaleUpCase& scaleUpCase, const InputTexts& texts, char decimalSeparator);
 
+// One more number read exactly as the inputs are, for fields beside them.
+std::optional<double> ReadInputNumber(std::string_view text, char decimalSeparator);
+
 } // namespace quorvel

@@ -13,6 +13,8 @@ packages=(
   # desktop application and its fonts (layout's Gothic; banner's serif,
   # whose italic face is in the -extra package)
   qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra
+  # the rule comparison: its chart, and SVG export
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   # end-to-end test: real X server, real keystrokes, screenshots
   xvfb xauth xdotool imagemagick
   # fuzzing (clang's libFuzzer)

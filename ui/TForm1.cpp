@@ -6,6 +6,7 @@
 #include "ui/Banner.h"
 #include "ui/BevelPanel.h"
 #include "ui/CalcFinished.h"
+#include "ui/ComparisonModule.h"
 #include "ui/DirectoryListBox.h"
 #include "ui/DriveComboBox.h"
 #include "ui/EtchedGroupBox.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace quorvel::ui {
 
@@ -67,6 +69,7 @@ TForm1::TForm1(char decimalSeparator) : separator_(decimalSeparator) {
     Image1->setGeometry(4, 4, 512, 143);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+    Image1->setToolTip(QStringLiteral("Press F2 to compare the six rules"));
 
     CreateInputs();
     CreateBrowser();
@@ -80,7 +83,8 @@ TForm1::TForm1(char decimalSeparator) : separator_(decimalSeparator) {
     FinishForm = std::make_unique<TFinishForm>();
 }
 
-TForm1::~TForm1() = default;
+// The comparison goes first: it reads from this window while it lives.
+TForm1::~TForm1() { comparison_.reset(); }
 
 // Each control gets its face before its text, so that the text is laid out
 // once, in the face it is shown in. The input table says which edit holds
@@ -171,6 +175,9 @@ void TForm1::SetUpKeyboard() {
                                          DirectoryListBox1, FileListBox1, BitBtn1, BitBtn2})
         widget->installEventFilter(this);
     Edit1->setFocus();
+    // F2, wherever the focus is in this window, opens the rule comparison.
+    auto* compare = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(compare, &QShortcut::activated, this, [this] { RunUserCommand([this] { OpenComparison(); }); });
 }
 
 InputTexts TForm1::Texts() const {
@@ -193,7 +200,10 @@ void TForm1::BitBtn1Click() {
 void TForm1::BitBtn2Click() { close(); }
 
 void TForm1::FormClose(QCloseEvent* event) {
-    // Nothing to save: every close request is accepted.
+    // Nothing to save: every close request is accepted, and the comparison
+    // closes with the window it reads from.
+    if (comparison_)
+        comparison_->close();
     event->accept();
 }
 
@@ -250,6 +260,56 @@ void TForm1::ShowMessage(std::string_view text) {
 }
 
 void TForm1::ShowCompletion() { FinishForm->ShowModal(); }
+
+void TForm1::OpenComparison() {
+    if (!comparison_) {
+        const CreateComparisonWindow factory = createComparison_ ? createComparison_ : LoadComparisonModule();
+        comparison_.reset(factory(this));
+        PlaceBeside(*comparison_);
+    }
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+// The comparison opens to the right of this window where the screen has
+// room for it, so that both can be seen while typing; else where it fits.
+void TForm1::PlaceBeside(QWidget& window) const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect main = frameGeometry();
+    const int right = main.right() + 8;
+    const int x = right + window.width() <= area.right() ? right : std::max(area.left(), area.right() - window.width());
+    window.move(x, std::max(area.top(), std::min(main.top(), area.bottom() - window.height())));
+}
+
+QString TForm1::InputText(Input input) const { return edits_[IndexOf(input)]->text(); }
+
+QString TForm1::InputLabel(Input input) const {
+    switch (input) {
+    case Input::Diameter: return Label1->text();
+    case Input::Ld: return Label2->text();
+    case Input::Depth: return Label3->text();
+    case Input::Rpm: return Label4->text();
+    case Input::Output: return Label5->text();
+    case Input::Power: return Label6->text();
+    case Input::PowerLawIndex: return Label9->text();
+    case Input::NewDiameter: return Label7->text();
+    case Input::NewLd: return Label8->text();
+    case Input::ReportName: return GroupBox2->title();
+    }
+    return {};
+}
+
+std::vector<QLineEdit*> TForm1::EditableInputs() const {
+    std::vector<QLineEdit*> editable;
+    for (const InputRow& row : InputTable)
+        if (row.editableInWindow && row.IsNumber())
+            editable.push_back(edits_[IndexOf(row.input)]);
+    return editable;
+}
 
 void TForm1::RefreshFileList() { FileListBox1->Update(); }
 

@@ -2,6 +2,7 @@
 
 #include "run/InputTable.h"
 #include "run/RunHost.h"
+#include "ui/ComparisonSource.h"
 
 #include <QRect>
 #include <QWidget>
@@ -25,7 +26,7 @@ class TFinishForm;
 // OK and Close buttons. OK performs one calculation run; the window is the
 // run's host (message boxes, completion dialog, file-list refresh). It owns
 // the completion dialog, created hidden after the window itself.
-class TForm1 : public QWidget, public RunHost {
+class TForm1 : public QWidget, public RunHost, public ComparisonSource {
 public:
     // `decimalSeparator` is the one of the user's locale at start-up; the
     // window follows the locale's changes from then on.
@@ -50,6 +51,19 @@ public:
     void ShowMessage(std::string_view text) override;
     void ShowCompletion() override;
     void RefreshFileList() override;
+
+    // F2: opens the rule comparison, or raises it when it is open. The
+    // comparison module is loaded the first time, unless a factory was
+    // given (the window tests link the view in).
+    void OpenComparison();
+    void UseComparisonFactory(CreateComparisonWindow factory) { createComparison_ = factory; }
+    QWidget* Comparison() const { return comparison_.get(); }
+
+    // ComparisonSource
+    QString InputText(Input input) const override;
+    QString InputLabel(Input input) const override;
+    char DecimalSeparatorInForce() const override { return separator_; }
+    std::vector<QLineEdit*> EditableInputs() const override;
 
     BevelPanel* Panel1;
     BevelPanel* Panel2;
@@ -98,10 +112,13 @@ private:
     void CreateButtons();
     void SetUpKeyboard();
     void FormClose(QCloseEvent* event);
+    void PlaceBeside(QWidget& window) const;
     QLineEdit* MakeEdit(QWidget* parent, Input input, QRect geometry);
 
     char separator_;
     std::array<QLineEdit*, InputCount> edits_{}; // by input, as the table names them
+    CreateComparisonWindow createComparison_ = nullptr;
+    std::unique_ptr<QWidget> comparison_;
 };
 
 } // namespace quorvel::ui

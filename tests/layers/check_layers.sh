@@ -17,7 +17,8 @@ declare -A allowed=(
 
 status=0
 for folder in calc report run browser cli ui; do
-  used=$(grep -ho '^#include "[^"]*"' "$folder"/*.h "$folder"/*.cpp 2>/dev/null |
+  sources=$(find "$folder" -name '*.h' -o -name '*.cpp')
+  used=$(grep -ho '^#include "[^"]*"' $sources 2>/dev/null |
          sed 's/#include "\([^"]*\)"/\1/' | sort -u)
   targets=$(for include in $used; do echo "${include%%/*}"; done | sort -u | tr '\n' ' ')
   echo "$folder -> ${targets% }"
@@ -29,7 +30,7 @@ for folder in calc report run browser cli ui; do
       echo "  $folder: include \"$include\" jumps to a layer it may not use"; status=1
     fi
   done
-  if [[ $folder != ui ]] && grep -ln '^#include <Q' "$folder"/*.h "$folder"/*.cpp 2>/dev/null; then
+  if [[ $folder != ui ]] && grep -ln '^#include <Q' $sources 2>/dev/null; then
     echo "  $folder: includes Qt"; status=1
   fi
 done

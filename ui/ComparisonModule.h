@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/ComparisonSource.h"
+
+namespace quorvel::ui {
+
+// Loads the comparison module, with Qt Charts behind it, the first time it
+// is asked for: beside the executable in the build tree, or in the
+// installed library folder. Throws std::runtime_error with the loader's
+// reason when it cannot.
+CreateComparisonWindow LoadComparisonModule();
+
+} // namespace quorvel::ui

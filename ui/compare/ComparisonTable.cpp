@@ -1,0 +1,136 @@
+#include "ui/compare/ComparisonTable.h"
+
+#include <QHeaderView>
+
+#include <array>
+
+namespace quorvel::ui {
+namespace {
+
+struct Column {
+    const char* title;
+    const char* unit;
+    std::optional<double> (*value)(const Machine&, const DerivedQuantities&, std::optional<double> residence);
+    std::optional<Limit> limit;
+};
+
+using Value = std::optional<double>;
+
+// clang-format off
+const std::array<Column, ComparisonTable::ColumnCount> Columns{{
+    {"D", "cm",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.diameter; }, {}},
+    {"L/D", "-",            [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.ld; }, {}},
+    {"H", "cm",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.depth; }, {}},
+    {"N", "rpm",            [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.rpm; }, Limit::Rpm},
+    {"Q", "kg/hr",          [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.output; }, {}},
+    {"P", "kW",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.power; }, Limit::Power},
+    {"Tip speed", "m/s",    [](const Machine&, const DerivedQuantities& q, Value) { return q.tipSpeed; }, Limit::TipSpeed},
+    {"Shear rate", "1/s",   [](const Machine&, const DerivedQuantities& q, Value) { return q.shearRate; }, {}},
+    {"Spec. energy", "kWh/kg", [](const Machine&, const DerivedQuantities& q, Value) { return q.specificEnergy; }, {}},
+    {"Torque", "N m",       [](const Machine&, const DerivedQuantities& q, Value) { return q.torque; }, Limit::Torque},
+    {"Residence", "ratio",  [](const Machine&, const DerivedQuantities&, Value r) { return r; }, {}},
+}};
+// clang-format on
+
+std::optional<double> LimitValue(const MachineLimits& limits, Limit limit) {
+    switch (limit) {
+    case Limit::Rpm: return limits.maxRpm;
+    case Limit::Power: return limits.maxPower;
+    case Limit::Torque: return limits.maxTorque;
+    case Limit::TipSpeed: return limits.maxTipSpeed;
+    }
+    return std::nullopt;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Each cell keeps its full value as text, for copying.
+constexpr int ExactRole = Qt::UserRole;
+
+} // namespace
+
+ComparisonTable::ComparisonTable(QWidget* parent)
+    : QTableWidget(1 + static_cast<int>(AllScaleUpRules.size()), ColumnCount, parent) {
+    QStringList headers, rows{QStringLiteral("Existing")};
+    for (const Column& column : Columns)
+        headers << QStringLiteral("%1\n(%2)").arg(QLatin1String(column.title), QLatin1String(column.unit));
+    for (ScaleUpRule rule : AllScaleUpRules)
+        rows << Text(std::string(RuleName(rule)));
+    setHorizontalHeaderLabels(headers);
+    setVerticalHeaderLabels(rows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(row, column, item);
+        }
+}
+
+void ComparisonTable::Show(const Analysis& analysis, const MachineLimits& limits, char separator) {
+    clearSpans();
+    const auto fill = [&](int row, const Machine& machine, const DerivedQuantities& q, Value residence,
+                          const RuleAnalysis* rule) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            const Column& column = Columns[static_cast<std::size_t>(c)];
+            QTableWidgetItem* cell = item(row, c);
+            const Value value = column.value(machine, q, residence);
+            cell->setText(Text(ReadableNumber(value, separator)));
+            cell->setData(ExactRole, value ? Text(ExactNumber(*value, separator)) : QString());
+            cell->setToolTip(value ? Text(ExactNumber(*value, separator)) + QStringLiteral(" ") + column.unit
+                                   : QStringLiteral("cannot be computed"));
+            const bool exceeded = rule != nullptr && column.limit && rule->limits.Has(*column.limit);
+            cell->setData(Qt::ForegroundRole, exceeded ? QVariant(QColor(Qt::white)) : QVariant());
+            cell->setData(Qt::BackgroundRole, exceeded ? QVariant(QColor(200, 0, 0)) : QVariant());
+            if (exceeded)
+                cell->setToolTip(cell->toolTip() + QStringLiteral(": above the limit of ") +
+                                 Text(ExactNumber(*LimitValue(limits, *column.limit), separator)) +
+                                 QStringLiteral(" ") + column.unit);
+        }
+    };
+    fill(0, analysis.existing, analysis.existingQuantities, std::nullopt, nullptr);
+    for (std::size_t i = 0; i < analysis.rules.size(); ++i) {
+        const RuleAnalysis& rule = analysis.rules[i];
+        const int row = static_cast<int>(i) + 1;
+        fill(row, rule.machine, rule.quantities, rule.residenceTimeRatio, &rule);
+        if (!rule.error.empty()) {
+            setSpan(row, 0, 1, ColumnCount);
+            item(row, 0)->setText(Text(rule.error));
+            item(row, 0)->setData(ExactRole, Text(rule.error));
+            item(row, 0)->setToolTip(Text(rule.error));
+            item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            item(row, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+void ComparisonTable::SetStale(bool stale) { setEnabled(!stale); }
+
+QSize ComparisonTable::sizeHint() const {
+    // Just the rows: the table never scrolls.
+    const int height = horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
+    return {QTableWidget::sizeHint().width(), height};
+}
+
+QString ComparisonTable::AsTabSeparated() const {
+    QString text = QStringLiteral("Rule");
+    for (const Column& column : Columns)
+        text += QStringLiteral("\t%1 (%2)").arg(QLatin1String(column.title), QLatin1String(column.unit));
+    text += QLatin1Char('\n');
+    for (int row = 0; row < rowCount(); ++row) {
+        text += verticalHeaderItem(row)->text();
+        const bool failed = columnSpan(row, 0) > 1;
+        for (int column = 0; column < (failed ? 1 : columnCount()); ++column)
+            text += QLatin1Char('\t') + item(row, column)->data(ExactRole).toString();
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace quorvel::ui

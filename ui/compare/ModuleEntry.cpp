@@ -1,0 +1,8 @@
+// The comparison module's entry point, looked up by name when F2 is first
+// pressed, so that Qt Charts loads only then.
+#include "ui/ComparisonSource.h"
+#include "ui/compare/RuleComparisonWindow.h"
+
+extern "C" Q_DECL_EXPORT QWidget* quorvel_create_comparison_window(quorvel::ui::ComparisonSource* source) {
+    return new quorvel::ui::RuleComparisonWindow(*source);
+}

@@ -2,8 +2,9 @@
 # Drives the real quorvel in a real X server with real keystrokes:
 #   run_e2e.sh APP EXPECTED_REPORT ARTIFACT_DIR
 # Starts Xvfb, types into the window with xdotool, checks the messages, the
-# completion dialog, the report bytes and the exit status, and keeps a
-# screenshot of the window with the dialog open.
+# completion dialog, the report bytes, the rule comparison on F2 and the exit
+# status, and keeps screenshots of the window, with the dialog open and
+# beside the comparison.
 set -euo pipefail
 app=$1 expected=$2 artifacts=$3
 mkdir -p "$artifacts"
@@ -22,7 +23,8 @@ fail() {
 }
 
 source "$(dirname "$0")/../support/private_xvfb.sh"
-start_private_xvfb "$work" || fail "Xvfb did not start"
+# A screen wide enough for the window and the comparison side by side.
+start_private_xvfb "$work" 1920x1080x24 || fail "Xvfb did not start"
 
 # Waits until exactly N visible windows have a title matching PATTERN.
 wait_windows() {
@@ -75,11 +77,36 @@ wait_windows '^Finsh$' 1
 xdotool key Return
 wait_windows '^Finsh$' 0
 
-# 3. Alt+C closes the application with exit status 0.
+# 3. F2 opens the rule comparison; typing into Edit1 changes its table.
+click_at "${edit1[@]}"
+xdotool key F2
+wait_windows '^Rule comparison$' 1
+view=$(xdotool search --onlyvisible --name '^Rule comparison$' | head -1)
+sleep 0.5
+snap_view() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$view" | tr '\n' ' ')
+  eval "$geometry"
+  import -window root -crop "${WIDTH}x260+${X}+${Y}" +repage "$1"  # fields and table
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+}
+snap_view "$work/table-before.png"
+click_at "${edit1[@]}"
+xdotool key ctrl+a
+xdotool type --delay 20 '9.5'
+sleep 0.5
+snap_view "$work/table-after.png"
+changed=$(compare -metric AE "$work/table-before.png" "$work/table-after.png" null: 2>&1 || true)
+[[ ${changed%% *} -gt 0 ]] || fail "the comparison did not change when Edit1 was typed into"
+import -window root "$artifacts/e2e-comparison.png"   # the window beside the comparison
+[[ ! -e result.txt || $(cmp -s result.txt "$expected"; echo $?) -eq 0 ]] || fail "the comparison wrote the report"
+[[ $(ls | wc -l) -eq 1 ]] || fail "the comparison wrote a file"
+
+# 4. Alt+C closes the application, and the comparison with it, with exit status 0.
 click_at "${edit1[@]}"
 xdotool key alt+c
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "quorvel exited with $status"
-echo "e2e: passed (screenshots: $artifacts/e2e-main-window.png, $artifacts/e2e-window.png)"
+echo "e2e: passed (screenshots: $artifacts/e2e-main-window.png, $artifacts/e2e-window.png, $artifacts/e2e-comparison.png)"

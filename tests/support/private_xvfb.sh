@@ -1,15 +1,16 @@
 # Sourced by scripts that need an X server of their own.
-#   start_private_xvfb WORK_DIR   starts Xvfb, exports DISPLAY and sets
-#                                 xvfb_pid; returns 1 if no server came up.
+#   start_private_xvfb WORK_DIR [SCREEN]
+#       starts Xvfb with SCREEN (default 1024x768x24), exports DISPLAY and
+#       sets xvfb_pid; returns 1 if no server came up.
 # The server picks a free display itself and names it only once it accepts
 # connections (-displayfd), so runs back to back, or beside another server
 # whose socket is still going away, never share or race for a display. It
 # does not reset when its last client leaves (-noreset): a program started
 # during such a reset finds no server and aborts.
 start_private_xvfb() {
-  local work=$1
+  local work=$1 screen=${2:-1024x768x24}
   : >"$work/xvfb.display"
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     if [[ -s $work/xvfb.display ]]; then

@@ -91,7 +91,7 @@ RuleComparisonWindow::RuleComparisonWindow(ComparisonSource& source) : source_(s
     connect(SaveTableButton, &QPushButton::clicked, this, &RuleComparisonWindow::AskAndSaveTable);
     connect(SaveChartButton, &QPushButton::clicked, this, &RuleComparisonWindow::AskAndSaveChart);
 
-    resize(940, 720);
+    resize(690, 780);
     Recompute();
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis against the work it cannot avoid: a sweep into CSV against
 // its logarithms, exponentials and shortest digit conversions; one
 // comparison against one whole report case.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each product benchmark stands beside the standard-library work it cannot
 // avoid: reading against std::from_chars, formatting against std::to_chars,
 // a whole case against its logarithms, exponentials and digit conversions.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumentation for the whole tree: sanitizers for the test suite, and
 # coverage plus sanitizers for the fuzz targets. Any undefined behaviour
 # stops the program, so that a test cannot pass over it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for SECONDS
 # (default 60) from its committed seed corpus; new inputs go to a scratch
 # copy. A finding stops with the crashing input saved in build-fuzz/.

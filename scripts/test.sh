@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Quorvel and runs every test:
 #   1. ctest on the normal build: engine (GoogleTest), windows (Qt Test,
 #      offscreen), end to end (Xvfb + xdotool), packaging metadata;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floors for the command line's whole-process time: programs that do
 // nothing but write the default report's bytes, known in advance, to
 // result.txt. With no argument in one open, write and close; with "steps"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of quorvel-cli writing the default report, against the
 # bare program that writes the same bytes, run alternately by hyperfine in
 # one scratch directory.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Baselines for start-up timing: a bare Qt 6 window of the main window's
 // size, and with --with-label the same window showing one line of text, so
 // that the cost of Qt's font system (fontconfig, one face) is seen apart.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and waits, blocked on X events rather than polling, until
 // it maps a top-level window with the given title. Prints the milliseconds
 // from launch to the map and the program's peak resident memory (VmHWM, KiB)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process start-up of quorvel against a bare Qt window of the same size:
 # time from launch until the window is mapped, and peak resident memory
 # (VmHWM) at that moment. quorvel_wait_mapped, built beside the bare window,

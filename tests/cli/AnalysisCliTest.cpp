@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis subcommands as a script sees them: formats, statuses and
 // messages, with the engine's own doubles as the oracle for every number.
 #include "calc/Analysis.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs quorvel-cli with no options in an empty directory and compares the
 # report it leaves there with the expected bytes.
 file(REMOVE_RECURSE "${WORK_DIR}")

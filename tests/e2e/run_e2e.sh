@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real quorvel in a real X server with real keystrokes:
 #   run_e2e.sh APP EXPECTED_REPORT ARTIFACT_DIR
 # Starts Xvfb, types into the window with xdotool, checks the messages, the

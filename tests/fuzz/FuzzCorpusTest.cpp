@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the fuzz corpora, the seeds and each finding kept there,
 // runs through the fuzz checks as an ordinary test.
 #include "tests/fuzz/FuzzChecks.h"

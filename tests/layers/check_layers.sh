@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layering from the code itself: every project include of a
 # source folder names a folder that folder may use, and Qt appears only in
 # the front end that is built on it. Prints the include graph it found.

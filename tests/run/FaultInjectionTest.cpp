@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults injected into the report's file calls between and inside the seven
 // report steps: every run must end as its outcome says, leak no descriptor,
 // and leave the next run working.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X server of their own.
 #   start_private_xvfb WORK_DIR [SCREEN]
 #       starts Xvfb with SCREEN (default 1024x768x24), exports DISPLAY and

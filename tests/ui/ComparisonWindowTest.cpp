@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule comparison, opened from the real main window with F2 and
 // driven by typing, against the engine's own figures.
 #include "run/AnalysisCommands.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison module's entry point, looked up by name when F2 is first
 // pressed, so that Qt Charts loads only then.
 #include "ui/ComparisonSource.h"

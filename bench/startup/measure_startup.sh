@@ -8,7 +8,9 @@
 # measuring takes no processor time from the program measured. The two are
 # started alternately, RUNS times each, in one private Xvfb. A third column
 # is the bare window showing one label: what any window with text pays for
-# Qt's font system.
+# Qt's font system. The desktop calculators a user might otherwise have
+# open are timed too, where installed (speedcrunch, galculator,
+# qalculate-gtk from Debian), started in turn with the others.
 #   measure_startup.sh QUORVEL BARE_WINDOW [RUNS]
 set -euo pipefail
 quorvel=$(realpath "$1") bare=$(realpath "$2") runs=${3:-20}
@@ -30,10 +32,18 @@ one_start() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 : >"$work/quorvel.txt"; : >"$work/bare.txt"; : >"$work/label.txt"
+# Calculators as "program:title of their main window".
+peers=()
+for peer in speedcrunch:SpeedCrunch galculator:galculator 'qalculate-gtk:Qalculate!'; do
+  command -v "${peer%%:*}" >/dev/null && peers+=("$peer") && : >"$work/${peer%%:*}.txt"
+done
 for _ in $(seq "$runs"); do
   one_start "$quorvel" Quorvel >>"$work/quorvel.txt"
   one_start "$bare" BareWindow >>"$work/bare.txt"
   one_start "$bare" BareWindow --with-label >>"$work/label.txt"
+  for peer in "${peers[@]}"; do
+    one_start "$(command -v "${peer%%:*}")" "${peer#*:}" >>"$work/${peer%%:*}.txt"
+  done
 done
 column() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
@@ -44,3 +54,8 @@ printf 'start-up to mapped, median: quorvel %s ms; bare window %s ms (ratio %s);
   "$q_ms" "$b_ms" "$(ratio "$q_ms" "$b_ms")" "$l_ms" "$(ratio "$q_ms" "$l_ms")"
 printf 'peak memory (VmHWM), median: quorvel %s KiB; bare window %s KiB (ratio %s); with one label %s KiB (ratio %s)\n' \
   "$q_kb" "$b_kb" "$(ratio "$q_kb" "$b_kb")" "$l_kb" "$(ratio "$q_kb" "$l_kb")"
+for peer in "${peers[@]}"; do
+  name=${peer%%:*}
+  printf 'calculator %s, median: %s ms (quorvel / it: %s), %s KiB\n' "$name" "$(column "$name" 1)" \
+    "$(ratio "$q_ms" "$(column "$name" 1)")" "$(column "$name" 2)"
+done

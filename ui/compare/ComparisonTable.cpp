@@ -62,10 +62,11 @@ ComparisonTable::ComparisonTable(QWidget* parent)
     setVerticalHeaderLabels(rows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setDefaultSectionSize(40); // before the first fit
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column) {
             auto* item = new QTableWidgetItem;
@@ -75,6 +76,8 @@ ComparisonTable::ComparisonTable(QWidget* parent)
 }
 
 void ComparisonTable::Show(const Analysis& analysis, const MachineLimits& limits, char separator) {
+    // One layout pass after all cells are set, not one per cell.
+    setUpdatesEnabled(false);
     clearSpans();
     const auto fill = [&](int row, const Machine& machine, const DerivedQuantities& q, Value residence,
                           const RuleAnalysis* rule) {
@@ -110,6 +113,15 @@ void ComparisonTable::Show(const Analysis& analysis, const MachineLimits& limits
             item(row, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    // Columns fit their contents the first time; afterwards they only widen,
+    // so that the table does not jump while a number is typed.
+    std::array<int, ColumnCount> before{};
+    for (int column = 0; column < ColumnCount; ++column)
+        before[static_cast<std::size_t>(column)] = columnWidth(column);
+    resizeColumnsToContents();
+    for (int column = 0; column < ColumnCount; ++column)
+        setColumnWidth(column, std::max(before[static_cast<std::size_t>(column)], columnWidth(column)));
+    setUpdatesEnabled(true);
 }
 
 void ComparisonTable::SetStale(bool stale) { setEnabled(!stale); }

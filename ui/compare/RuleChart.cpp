@@ -4,6 +4,7 @@
 
 #include "run/ReadInputs.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -93,6 +94,14 @@ RuleChart::RuleChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     marker_->attachAxis(xAxis_);
     marker_->attachAxis(yAxis_);
     chart_->legend()->setAlignment(Qt::AlignRight);
+    // The application's face, which the main window has loaded already,
+    // rather than the chart theme's own.
+    const QFont font = QApplication::font();
+    chart_->legend()->setFont(font);
+    for (QLogValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+    }
     ConnectLegend();
 
     View = new QChartView(chart_, this);

@@ -39,7 +39,7 @@ public:
     QLineSeries* SeriesOf(ScaleUpRule rule) const { return series_[static_cast<std::size_t>(rule)]; }
     QLineSeries* Marker() const { return marker_; }
 
-    static constexpr int Points = 81;
+    static constexpr int Points = 41;
 
 private:
     void Redraw();

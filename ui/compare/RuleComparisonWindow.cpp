@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/RuleComparisonWindow.h"
 
+#include "ui/EtchedGroupBox.h"
 #include "ui/compare/AtomicSave.h"
 #include "ui/compare/ComparisonTable.h"
 #include "ui/compare/RuleChart.h"
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +47,10 @@ RuleComparisonWindow::RuleComparisonWindow(ComparisonSource& source) : source_(s
     setWindowTitle(QStringLiteral("Rule comparison"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* larger = new QGroupBox(QStringLiteral("Larger extruder"), this);
+    // The main window's own group box: the style's would decode a picture
+    // for its frame, and loading the image plug-ins for it is most of what
+    // the first opening would cost.
+    auto* larger = new EtchedGroupBox(this, font(), QStringLiteral("Larger extruder"));
     auto* largerForm = new QFormLayout(larger);
     NewDiameter = AddField(largerForm, newDiameterLabel_, QStringLiteral("New screw diameter (cm)"),
                            source.InputText(Input::NewDiameter));
@@ -55,7 +58,7 @@ RuleComparisonWindow::RuleComparisonWindow(ComparisonSource& source) : source_(s
     PowerLawIndex = AddField(largerForm, powerLawLabel_, QStringLiteral("Power-law index n"),
                              source.InputText(Input::PowerLawIndex));
 
-    auto* limits = new QGroupBox(QStringLiteral("Limits and target (empty: none)"), this);
+    auto* limits = new EtchedGroupBox(this, font(), QStringLiteral("Limits and target (empty: none)"));
     auto* limitsForm = new QFormLayout(limits);
     for (std::size_t i = 0; i < AnalysisInputTable.size(); ++i)
         AnalysisFields[i] = AddField(limitsForm, analysisLabels_[i], QString::fromLatin1(AnalysisLabels[i]), {},

@@ -5,6 +5,8 @@
 #include "ui/FixedHeightDelegate.h"
 #include "ui/Glyphs.h"
 
+#include <QFile>
+
 namespace quorvel::ui {
 namespace {
 
@@ -44,10 +46,13 @@ std::vector<std::string> PathFromRoot(const std::string& path, const std::string
     return chain;
 }
 
+// A file-system name as the locale decodes it: for showing only.
+QString DisplayText(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+
 QString DisplayName(const std::string& path) {
     if (path == "/")
         return QStringLiteral("/");
-    return QString::fromStdString(path.substr(path.rfind('/') + 1));
+    return DisplayText(path.substr(path.rfind('/') + 1));
 }
 
 } // namespace
@@ -57,7 +62,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setIconSize({16, 16});
     connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { emit EnterRequested(item->data(PathRole).toString().toStdString()); });
+            [this](QListWidgetItem* item) { emit EnterRequested(item->data(PathRole).toByteArray().toStdString()); });
 }
 
 void DirectoryListBox::SetDirectory(const std::string& path, const std::string& root) {
@@ -76,14 +81,14 @@ void DirectoryListBox::Rebuild(const std::vector<std::string>& subdirectories) {
         const bool isCurrent = &directory == &chain.back();
         auto* item = new QListWidgetItem(isCurrent ? glyphs::CurrentFolder() : glyphs::OpenFolder(),
                                          DisplayName(directory), this);
-        item->setData(PathRole, QString::fromStdString(directory));
+        item->setData(PathRole, QByteArray::fromStdString(directory)); // the path's own bytes
         item->setData(LevelRole, level++);
         if (isCurrent)
             setCurrentItem(item);
     }
     for (const std::string& name : subdirectories) {
-        auto* item = new QListWidgetItem(glyphs::ClosedFolder(), QString::fromStdString(name), this);
-        item->setData(PathRole, QString::fromStdString(browser::JoinPath(directory_, name)));
+        auto* item = new QListWidgetItem(glyphs::ClosedFolder(), DisplayText(name), this);
+        item->setData(PathRole, QByteArray::fromStdString(browser::JoinPath(directory_, name)));
         item->setData(LevelRole, level);
     }
 }

@@ -4,12 +4,15 @@
 
 #include "ui/Glyphs.h"
 
+#include <QFile>
+
 namespace quorvel::ui {
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent), drives_(browser::MountedDrives()) {
     setEditable(false);
     for (const browser::Drive& drive : drives_)
-        addItem(glyphs::Drive(drive.kind), QString::fromStdString(browser::DriveCaption(drive)).toLower());
+        addItem(glyphs::Drive(drive.kind),
+                QFile::decodeName(QByteArray::fromStdString(browser::DriveCaption(drive))).toLower());
     connect(this, &QComboBox::activated, this, &DriveComboBox::Choose);
 }
 

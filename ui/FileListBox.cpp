@@ -5,6 +5,8 @@
 #include "browser/FileSystem.h"
 #include "ui/FixedHeightDelegate.h"
 
+#include <QFile>
+
 namespace quorvel::ui {
 
 namespace {
@@ -28,7 +30,7 @@ void FileListBox::Update() {
     const std::vector<std::string> names = browser::RegularFiles(directory_);
     clear();
     for (const std::string& name : names)
-        addItem(QString::fromStdString(name));
+        addItem(QFile::decodeName(QByteArray::fromStdString(name))); // shown decoded, never read back
 }
 
 } // namespace quorvel::ui

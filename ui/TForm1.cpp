@@ -18,6 +18,7 @@
 #include "ui/UiFonts.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +187,8 @@ InputTexts TForm1::Texts() const {
     InputTexts texts;
     for (std::size_t i = 0; i < InputCount; ++i)
         texts[i] = edits_[i]->text().toStdString();
+    // The report's name becomes a file-system name: the locale's bytes.
+    texts[IndexOf(Input::ReportName)] = QFile::encodeName(Edit9->text()).toStdString();
     return texts;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/ApplicationTitle.h"
+#include "tests/support/ByteNames.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/ui/ModalWatcher.h"
@@ -12,6 +13,7 @@
 #include "ui/TForm1.h"
 #include "ui/UiFonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -209,6 +211,37 @@ private slots:
         QTest::mouseClick(form->FileListBox1->viewport(), Qt::LeftButton, {},
                           form->FileListBox1->visualItemRect(form->FileListBox1->item(0)).center());
         QCOMPARE(form->Edit9->text(), QStringLiteral("result.txt"));
+    }
+
+    // Folder names are bytes: one that is not UTF-8 is entered, listed and
+    // written into like any other, and shows as the locale decodes it.
+    void namesThatAreNotUtf8AreEnteredListedAndWrittenInto() {
+        for (const std::string& name : test::ByteNames) {
+            std::filesystem::create_directory(name);
+            test::WriteFile(name + "/" + name + ".txt", "x");
+        }
+        for (const std::string& name : test::ByteNames) {
+            const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+            form->EnterDirectory(directory->path().string(), form->DirectoryListBox1->Root());
+            QListWidgetItem* folder = ItemNamed(form->DirectoryListBox1, shown);
+            QVERIFY2(folder != nullptr, name.c_str());
+            DoubleClick(form->DirectoryListBox1, folder);
+            QVERIFY2(watcher->seen.empty(), qPrintable(watcher->seen.empty() ? QString() : watcher->seen[0].text));
+            QCOMPARE(std::filesystem::current_path(), directory->path() / name);
+            QCOMPARE(Names(form->FileListBox1), QStringList{shown + QStringLiteral(".txt")});
+            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            QCOMPARE(test::ReadFile(directory->path() / name / "result.txt"), test::DefaultReport());
+            QStringList listed = Names(form->FileListBox1);
+            listed.sort();
+            QStringList expected{shown + QStringLiteral(".txt"), QStringLiteral("result.txt")};
+            expected.sort();
+            QCOMPARE(listed, expected);
+            watcher->seen.clear();
+        }
+        // A report name typed with such characters is written in the locale's encoding.
+        form->Edit9->setText(QStringLiteral("r\u00e9sultat.txt"));
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(QFile::encodeName(QStringLiteral("r\u00e9sultat.txt")).toStdString()));
     }
 
     void directoryRemovedUnderTheBrowserShowsTheErrorAndChangesNothing() {

@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 
 #include "run/DecimalSeparator.h"
+#include "run/RunCalculation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -152,6 +153,8 @@ void AppendInputLine(std::string& text, const InputRow& row) {
     std::string description(row.description);
     if (!row.unit.empty())
         description += ", " + std::string(row.unit);
+    if (!row.IsNumber())
+        description += ", at most " + std::to_string(MaxReportFileNameBytes) + " bytes";
     description += " (default " + std::string(row.defaultText);
     if (!row.IsNumber())
         description += ", in the current directory";
@@ -294,6 +297,11 @@ ParseResult ParseArguments(std::span<const std::string_view> arguments) {
         if (!table && options.format != "csv" && options.format != "json")
             return Failure("unknown format '" + *options.format + "'");
     }
+    // The window cuts a longer name to 255 bytes; here a path that is cut
+    // would name another file, so a longer one is refused.
+    if (const auto& report = options.given[IndexOf(Input::ReportName)];
+        report && report->size() > MaxReportFileNameBytes)
+        return Failure("report file name is longer than " + std::to_string(MaxReportFileNameBytes) + " bytes");
     if (options.command == Command::Sweep && !options.sweepRange && !options.helpRequested && !options.versionRequested)
         return Failure("sweep needs --new-diameter=FROM:TO:STEP");
     return {std::move(options), {}};

@@ -36,14 +36,35 @@ int StatusOf(RunOutcome outcome) {
     return ExitCannotOpen;
 }
 
+// The second line after the system's input message: which option, what text
+// and which separator, for a script's log.
+void NameTheBadInput(std::ostream& err, std::string_view option, std::string_view text, char separator) {
+    err << "quorvel-cli: " << option << ": \"" << text << "\" is not a number (decimal separator \"" << separator
+        << "\")\n";
+}
+
 int RunReport(const CliOptions& options, char separator, std::ostream& err) {
     RunSettings settings;
     settings.decimalSeparator = separator;
     ConsoleHost host(err);
-    const RunResult result = RunCalculation(options.Texts(separator), settings, host);
+    const InputTexts texts = options.Texts(separator);
+    const RunResult result = RunCalculation(texts, settings, host);
+    if (result.badInput)
+        NameTheBadInput(err, "--" + std::string(RowOf(*result.badInput).option), texts[IndexOf(*result.badInput)],
+                        separator);
     if (!result.errorText.empty())
         err << ErrorReportText(result.errorText) << '\n';
     return StatusOf(result.outcome);
+}
+
+// Help and version count as output: when they cannot be written, the
+// status says so.
+int WriteOut(std::ostream& out, std::ostream& err, std::string_view text) {
+    out << text;
+    if (out.flush().good())
+        return ExitSuccess;
+    err << "quorvel-cli: the output could not be written\n";
+    return ExitIoError;
 }
 
 AnalysisFormat FormatOf(const CliOptions& options, bool outputIsTerminal) {
@@ -84,9 +105,8 @@ int RunAnalysis(const CliOptions& options, char separator, bool outputIsTerminal
     case AnalysisOutcome::Success: return ExitSuccess;
     case AnalysisOutcome::RuleError: return ExitFloatingPointError;
     case AnalysisOutcome::InputsNotValid:
-        err << messages::InputNotProper << '\n'
-            << "quorvel-cli: " << result.badOption << ": \"" << result.badText
-            << "\" is not a number (decimal separator \"" << separator << "\")\n";
+        err << messages::InputNotProper << '\n';
+        NameTheBadInput(err, result.badOption, result.badText, separator);
         return ExitInputNotProper;
     case AnalysisOutcome::OutputFailed: err << "quorvel-cli: the output could not be written\n"; return ExitIoError;
     }
@@ -103,14 +123,10 @@ int RunCli(std::span<const std::string_view> arguments, const CliEnvironment& en
         return ExitUsage;
     }
     const CliOptions& options = *parsed.options;
-    if (options.helpRequested) {
-        out << UsageText(options.command);
-        return ExitSuccess;
-    }
-    if (options.versionRequested) {
-        out << VersionText();
-        return ExitSuccess;
-    }
+    if (options.helpRequested)
+        return WriteOut(out, err, UsageText(options.command));
+    if (options.versionRequested)
+        return WriteOut(out, err, VersionText());
     const char separator = options.decimalSeparator.value_or(environment.localeSeparator);
     if (options.command == Command::Report)
         return RunReport(options, separator, err);

@@ -32,12 +32,29 @@ ReportFile::~ReportFile() {
 bool ReportFile::Open(const std::string& name, OpenMode mode) {
     if (name.empty() || IsReadOnlyFile(name))
         return false;
+    // Without blocking: a FIFO with no reader fails here at once (ENXIO)
+    // instead of waiting for one.
     int descriptor = -1;
     do {
-        descriptor = calls_.open(name.c_str(), FlagsFor(mode), 0666);
+        descriptor = calls_.open(name.c_str(), FlagsFor(mode) | O_NONBLOCK, 0666);
     } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return false;
+    // The report is a file of seven sections written in seven steps: only a
+    // regular file keeps them together. A FIFO would hand each step to
+    // whichever reader has it open, so a report could arrive in pieces while
+    // the run reports success. Character devices (/dev/null, a terminal)
+    // take the bytes as they come and stay allowed.
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISCHR(status.st_mode))) {
+        calls_.close(descriptor);
+        return false;
+    }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     descriptor_ = descriptor;
-    return descriptor_ >= 0;
+    return true;
 }
 
 void ReportFile::Write(std::string_view bytes) {

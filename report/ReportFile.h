@@ -24,8 +24,9 @@ public:
     ~ReportFile(); // closes a file still open, silently
 
     // False when the file cannot be opened: missing, a directory, no access,
-    // or a read-only file (no write permission bit at all, for anyone, root
-    // included, like a read-only attribute). Nothing stays open then.
+    // a read-only file (no write permission bit at all, for anyone, root
+    // included, like a read-only attribute), or neither a regular file nor a
+    // character device (a FIFO, a socket). Nothing stays open then.
     bool Open(const std::string& name, OpenMode mode);
 
     // Writes all bytes. A failure closes the file and throws SystemError (ReportIoError).

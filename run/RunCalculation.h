@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/FileCalls.h"
+#include "report/ReportFileName.h" // MaxReportFileNameBytes
 #include "run/InputTable.h"
 #include "run/RunHost.h"
 

@@ -9,6 +9,7 @@
 #include "tests/reference/ReferenceFormatter.h"
 #include "tests/reference/ReferenceReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -95,12 +96,15 @@ std::string CheckCliRun(const std::uint8_t* data, std::size_t size) {
     const std::size_t lines = written ? CrLfLines("result.txt") : 0;
     ::unlink("result.txt");
 
+    const std::string messages = err.str();
     const std::string seen = "exit " + std::to_string(status) + ", stderr '" + err.str() + "', report lines " +
                              std::to_string(lines) + (written ? "" : " (no report)");
     switch (status) {
     case cli::ExitSuccess: return written && lines == 83 && err.str().empty() ? std::string() : "success but " + seen;
     case cli::ExitInputNotProper:
-        return !written && err.str() == "Input data is not proper, change and try again!\n"
+        // The system's message first, then one line that names the option.
+        return !written && messages.starts_with("Input data is not proper, change and try again!\nquorvel-cli: --") &&
+                       std::count(messages.begin(), messages.end(), '\n') == 2
                    ? std::string()
                    : "input failure but " + seen;
     case cli::ExitFloatingPointError:

@@ -13,25 +13,36 @@
 namespace quorvel {
 namespace {
 
-// The columns of one machine, in the order every format shows them.
-struct MachineColumn {
-    std::string_view name;
-    std::optional<double> (*value)(const Machine&, const DerivedQuantities&);
-};
+using Value = std::optional<double>;
 
-constexpr std::array<MachineColumn, 11> MachineColumns{{
-    {"diameter_cm", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.diameter; }},
-    {"ld", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.ld; }},
-    {"depth_cm", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.depth; }},
-    {"rpm", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.rpm; }},
-    {"output_kg_hr", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.output; }},
-    {"power_kw", [](const Machine& m, const DerivedQuantities&) -> std::optional<double> { return m.power; }},
-    {"tip_speed_m_s", [](const Machine&, const DerivedQuantities& q) { return q.tipSpeed; }},
-    {"shear_rate_1_s", [](const Machine&, const DerivedQuantities& q) { return q.shearRate; }},
-    {"specific_energy_kwh_kg", [](const Machine&, const DerivedQuantities& q) { return q.specificEnergy; }},
-    {"torque_n_m", [](const Machine&, const DerivedQuantities& q) { return q.torque; }},
-    {"specific_output_kg_hr_rpm", [](const Machine&, const DerivedQuantities& q) { return q.specificOutput; }},
+Value Diameter(const Machine& m, const DerivedQuantities&) { return m.diameter; }
+Value Ld(const Machine& m, const DerivedQuantities&) { return m.ld; }
+Value Depth(const Machine& m, const DerivedQuantities&) { return m.depth; }
+Value Rpm(const Machine& m, const DerivedQuantities&) { return m.rpm; }
+Value Output(const Machine& m, const DerivedQuantities&) { return m.output; }
+Value Power(const Machine& m, const DerivedQuantities&) { return m.power; }
+Value TipSpeed(const Machine&, const DerivedQuantities& q) { return q.tipSpeed; }
+Value ShearRate(const Machine&, const DerivedQuantities& q) { return q.shearRate; }
+Value SpecificEnergy(const Machine&, const DerivedQuantities& q) { return q.specificEnergy; }
+Value Torque(const Machine&, const DerivedQuantities& q) { return q.torque; }
+Value SpecificOutput(const Machine&, const DerivedQuantities& q) { return q.specificOutput; }
+
+// clang-format off
+constexpr std::array<Quantity, 11> Quantities{{
+    // key                        name                title     unit      value           limit            in tables
+    {"diameter_cm",               "screw diameter",   "D",      "cm",     Diameter,       {},              true},
+    {"ld",                        "L/D",              "L/D",    "-",      Ld,             {},              true},
+    {"depth_cm",                  "channel depth",    "H",      "cm",     Depth,          {},              true},
+    {"rpm",                       "screw speed",      "N",      "rpm",    Rpm,            Limit::Rpm,      true},
+    {"output_kg_hr",              "output",           "Q",      "kg/hr",  Output,         {},              true},
+    {"power_kw",                  "power",            "P",      "kW",     Power,          Limit::Power,    true},
+    {"tip_speed_m_s",             "tip speed",        "tip",    "m/s",    TipSpeed,       Limit::TipSpeed, true},
+    {"shear_rate_1_s",            "shear rate",       "shear",  "1/s",    ShearRate,      {},              true},
+    {"specific_energy_kwh_kg",    "specific energy",  "energy", "kWh/kg", SpecificEnergy, {},              true},
+    {"torque_n_m",                "torque",           "torque", "N m",    Torque,         Limit::Torque,   true},
+    {"specific_output_kg_hr_rpm", "specific output",  "Q/N",    "kg/hr/rpm", SpecificOutput, {},           false},
 }};
+// clang-format on
 
 constexpr std::array<std::string_view, 4> ExponentNames{"depth", "rpm", "output", "power"};
 
@@ -89,10 +100,10 @@ void AppendCsvField(std::string& out, std::string_view text) {
 
 void AppendJsonMachine(std::string& out, const Machine& machine, const DerivedQuantities& quantities, bool computed) {
     bool first = true;
-    for (const MachineColumn& column : MachineColumns) {
+    for (const Quantity& column : Quantities) {
         out += first ? "\"" : ", \"";
         first = false;
-        out += column.name;
+        out += column.key;
         out += "\": ";
         AppendJsonNumber(out, computed ? column.value(machine, quantities) : std::nullopt);
     }
@@ -157,7 +168,7 @@ void AppendCsvRow(std::string& out, std::string_view name, std::optional<double>
         out += ',';
         AppendCsvNumber(out, sweptDiameter);
     }
-    for (const MachineColumn& column : MachineColumns) {
+    for (const Quantity& column : Quantities) {
         out += ',';
         if (computed)
             AppendCsvNumber(out, column.value(machine, quantities));
@@ -186,54 +197,6 @@ void AppendCsvRow(std::string& out, std::string_view name, std::optional<double>
 constexpr int NameWidth = 12;
 constexpr int CellWidth = 7;
 
-struct TableColumn {
-    std::string_view title, unit;
-    std::optional<double> (*value)(const Machine&, const DerivedQuantities&, const RuleAnalysis*);
-    std::optional<Limit> limit;
-};
-
-constexpr std::array<TableColumn, 11> TableColumns{{
-    {"D",
-     "cm",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> {
-         return m.diameter;
-     },
-     {}},
-    {"L/D",
-     "-",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> { return m.ld; },
-     {}},
-    {"H",
-     "cm",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> { return m.depth; },
-     {}},
-    {"N", "rpm",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> { return m.rpm; },
-     Limit::Rpm},
-    {"Q",
-     "kg/hr",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> { return m.output; },
-     {}},
-    {"P", "kW",
-     [](const Machine& m, const DerivedQuantities&, const RuleAnalysis*) -> std::optional<double> { return m.power; },
-     Limit::Power},
-    {"tip", "m/s", [](const Machine&, const DerivedQuantities& q, const RuleAnalysis*) { return q.tipSpeed; },
-     Limit::TipSpeed},
-    {"shear", "1/s", [](const Machine&, const DerivedQuantities& q, const RuleAnalysis*) { return q.shearRate; }, {}},
-    {"energy",
-     "kWh/kg",
-     [](const Machine&, const DerivedQuantities& q, const RuleAnalysis*) { return q.specificEnergy; },
-     {}},
-    {"torque", "N m", [](const Machine&, const DerivedQuantities& q, const RuleAnalysis*) { return q.torque; },
-     Limit::Torque},
-    {"t ratio",
-     "-",
-     [](const Machine&, const DerivedQuantities&, const RuleAnalysis* r) {
-         return r != nullptr ? r->residenceTimeRatio : std::nullopt;
-     },
-     {}},
-}};
-
 void AppendPadded(std::string& out, std::string_view text, int width, bool right) {
     const auto padding = static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
     if (right)
@@ -259,34 +222,49 @@ void AppendTableRow(std::string& out, std::string_view name, const Machine& mach
         out += '\n';
         return;
     }
-    for (const TableColumn& column : TableColumns) {
-        std::string cell = ReadableNumber(column.value(machine, q, rule), separator);
-        if (rule != nullptr && column.limit && rule->limits.Has(*column.limit))
-            cell += '!';
-        else
-            cell += ' ';
-        AppendPadded(out, cell, CellWidth + 1, true);
-    }
+    const auto appendCell = [&](Value value, bool exceeded) {
+        AppendPadded(out, ReadableNumber(value, separator) + (exceeded ? '!' : ' '), CellWidth + 1, true);
+    };
+    for (const Quantity& column : Quantities)
+        if (column.inTables)
+            appendCell(column.value(machine, q), rule != nullptr && column.limit && rule->limits.Has(*column.limit));
+    appendCell(rule != nullptr ? rule->residenceTimeRatio : std::nullopt, false);
     EndLine(out);
 }
 
 std::string LimitLegend(const MachineLimits& limits, char separator) {
-    const std::array<std::pair<std::optional<double>, std::string_view>, 4> named{
-        {{limits.maxRpm, "rpm"},
-         {limits.maxPower, "kW"},
-         {limits.maxTorque, "N m torque"},
-         {limits.maxTipSpeed, "m/s tip speed"}}};
     std::string legend;
-    for (const auto& [value, unit] : named) {
-        if (!value)
+    for (const Quantity& quantity : Quantities) {
+        const Value limit = quantity.limit ? LimitValue(limits, *quantity.limit) : std::nullopt;
+        if (!limit)
             continue;
         legend += legend.empty() ? "" : ", ";
-        legend += ReadableNumber(value, separator) + " " + std::string(unit);
+        legend +=
+            ReadableNumber(limit, separator) + " " + std::string(quantity.unit) + " " + std::string(quantity.name);
     }
     return legend;
 }
 
 } // namespace
+
+const std::array<Quantity, 11>& MachineQuantities() { return Quantities; }
+
+const Quantity& QuantityOf(std::string_view key) {
+    for (const Quantity& quantity : Quantities)
+        if (quantity.key == key)
+            return quantity;
+    return Quantities.front();
+}
+
+std::optional<double> LimitValue(const MachineLimits& limits, Limit limit) {
+    switch (limit) {
+    case Limit::Rpm: return limits.maxRpm;
+    case Limit::Power: return limits.maxPower;
+    case Limit::Torque: return limits.maxTorque;
+    case Limit::TipSpeed: return limits.maxTipSpeed;
+    }
+    return std::nullopt;
+}
 
 std::string_view LimitName(Limit limit) {
     switch (limit) {
@@ -361,9 +339,9 @@ void AppendCsvHeader(std::string& out, bool swept) {
     out += "rule";
     if (swept)
         out += ",new_diameter_cm";
-    for (const MachineColumn& column : MachineColumns) {
+    for (const Quantity& column : Quantities) {
         out += ',';
-        out += column.name;
+        out += column.key;
     }
     out += ",residence_time_ratio";
     for (std::string_view exponent : ExponentNames) {
@@ -385,8 +363,10 @@ std::string AnalysisTable(const Analysis& analysis, const MachineLimits& limits,
     std::string out;
     for (bool units : {false, true}) {
         AppendPadded(out, units ? "" : "rule", NameWidth, false);
-        for (const TableColumn& column : TableColumns)
-            AppendPadded(out, std::string(units ? column.unit : column.title) + " ", CellWidth + 1, true);
+        for (const Quantity& column : Quantities)
+            if (column.inTables)
+                AppendPadded(out, std::string(units ? column.unit : column.title) + " ", CellWidth + 1, true);
+        AppendPadded(out, std::string(units ? ResidenceUnit : ResidenceTitle) + " ", CellWidth + 1, true);
         EndLine(out);
     }
     AppendTableRow(out, "existing", analysis.existing, analysis.existingQuantities, nullptr, separator);

@@ -4,6 +4,7 @@
 
 #include "calc/Analysis.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,32 @@
 // in JSON and an empty field in CSV.
 namespace quorvel {
 
+// One figure of a machine, as every output names and shows it.
+struct Quantity {
+    std::string_view key;   // in JSON and CSV
+    std::string_view name;  // in words, for a chart
+    std::string_view title; // a table's heading, at most 7 characters
+    std::string_view unit;
+    std::optional<double> (*value)(const Machine& machine, const DerivedQuantities& quantities);
+    std::optional<Limit> limit; // the larger machine's limit it is checked against
+    bool inTables;              // the aligned table and the window's table show it
+};
+
+// A machine's figures, in the order every output shows them.
+const std::array<Quantity, 11>& MachineQuantities();
+
+// The quantity with this key; the first one for a key that is none.
+const Quantity& QuantityOf(std::string_view key);
+
+// The column that compares the two machines, after the figures in tables.
+inline constexpr std::string_view ResidenceTitle = "t ratio";
+inline constexpr std::string_view ResidenceUnit = "-";
+
 // "rpm", "power", "torque", "tip_speed".
 std::string_view LimitName(Limit limit);
+
+// The limit given for `limit`, if one is.
+std::optional<double> LimitValue(const MachineLimits& limits, Limit limit);
 
 // {"existing": {...}, "rules": [{"rule": "Conventional", ...}, ...]}, on one
 // line. With a target output, "target_output_kg_hr" comes first; with a

@@ -46,8 +46,7 @@ const std::string Input = "Input data is not proper, change and try again!\n";
 
 // The line after the input message that names the option, its text and the separator.
 std::string Named(const std::string& option, const std::string& text, char separator) {
-    return "quorvel-cli: " + option + ": \"" + text + "\" is not a number (decimal separator \"" + separator +
-           "\")\n";
+    return "quorvel-cli: " + option + ": \"" + text + "\" is not a number (decimal separator \"" + separator + "\")\n";
 }
 const std::string Open = "File can not open!\n";
 
@@ -61,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"--power", "1,5"}, ExitInputNotProper, Input + Named("--power", "1,5", '.'), false},
         CliCase{{"--n", "x"}, ExitInputNotProper, Input + Named("--n", "x", '.'), false},
         CliCase{{"--decimal-separator=,"}, ExitSuccess, "", true}, // defaults follow the separator
-        CliCase{{"--decimal-separator=,", "--diameter=6.5"}, ExitInputNotProper, Input + Named("--diameter", "6.5", ','),
+        CliCase{{"--decimal-separator=,", "--diameter=6.5"},
+                ExitInputNotProper,
+                Input + Named("--diameter", "6.5", ','),
                 false},
         // The first text that is not a number is named, not a later one.
         CliCase{{"--rate=a", "--rpm=b"}, ExitInputNotProper, Input + Named("--rpm", "b", '.'), false},

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(view->Chart->Marker()->at(0).x(), 15.0);
         view->Chart->RangeTo->setText(QStringLiteral("100"));
         QCOMPARE(yoshida->at(RuleChart::Points - 1).x(), 100.0);
-        view->Chart->Quantity->setCurrentIndex(3); // torque
+        view->Chart->QuantityChoice->setCurrentIndex(3); // torque
         const Analysis at100 = AnalyseAtDiameter(EngineRead(), 100.0);
         QCOMPARE(yoshida->at(RuleChart::Points - 1).y(), *at100.rules[4].quantities.torque);
     }

@@ -5,59 +5,44 @@
 #include <QHeaderView>
 
 #include <array>
+#include <vector>
 
 namespace quorvel::ui {
 namespace {
-
-struct Column {
-    const char* title;
-    const char* unit;
-    std::optional<double> (*value)(const Machine&, const DerivedQuantities&, std::optional<double> residence);
-    std::optional<Limit> limit;
-};
-
-using Value = std::optional<double>;
-
-// clang-format off
-const std::array<Column, ComparisonTable::ColumnCount> Columns{{
-    {"D", "cm",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.diameter; }, {}},
-    {"L/D", "-",            [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.ld; }, {}},
-    {"H", "cm",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.depth; }, {}},
-    {"N", "rpm",            [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.rpm; }, Limit::Rpm},
-    {"Q", "kg/hr",          [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.output; }, {}},
-    {"P", "kW",             [](const Machine& m, const DerivedQuantities&, Value) -> Value { return m.power; }, Limit::Power},
-    {"Tip speed", "m/s",    [](const Machine&, const DerivedQuantities& q, Value) { return q.tipSpeed; }, Limit::TipSpeed},
-    {"Shear rate", "1/s",   [](const Machine&, const DerivedQuantities& q, Value) { return q.shearRate; }, {}},
-    {"Spec. energy", "kWh/kg", [](const Machine&, const DerivedQuantities& q, Value) { return q.specificEnergy; }, {}},
-    {"Torque", "N m",       [](const Machine&, const DerivedQuantities& q, Value) { return q.torque; }, Limit::Torque},
-    {"Residence", "ratio",  [](const Machine&, const DerivedQuantities&, Value r) { return r; }, {}},
-}};
-// clang-format on
-
-std::optional<double> LimitValue(const MachineLimits& limits, Limit limit) {
-    switch (limit) {
-    case Limit::Rpm: return limits.maxRpm;
-    case Limit::Power: return limits.maxPower;
-    case Limit::Torque: return limits.maxTorque;
-    case Limit::TipSpeed: return limits.maxTipSpeed;
-    }
-    return std::nullopt;
-}
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Each cell keeps its full value as text, for copying.
 constexpr int ExactRole = Qt::UserRole;
 
 } // namespace
 
+using Value = std::optional<double>;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A column: one of the figures the tables show, or (none) the
+// residence-time ratio after them.
+struct Column {
+    const Quantity* quantity;
+    QString Title() const { return Text(quantity != nullptr ? quantity->title : ResidenceTitle); }
+    QString Unit() const { return Text(quantity != nullptr ? quantity->unit : ResidenceUnit); }
+};
+
+std::vector<Column> Columns() {
+    std::vector<Column> columns;
+    for (const Quantity& quantity : MachineQuantities())
+        if (quantity.inTables)
+            columns.push_back({&quantity});
+    columns.push_back({nullptr});
+    return columns;
+}
+
 ComparisonTable::ComparisonTable(QWidget* parent)
     : QTableWidget(1 + static_cast<int>(AllScaleUpRules.size()), ColumnCount, parent) {
     QStringList headers, rows{QStringLiteral("Existing")};
-    for (const Column& column : Columns)
-        headers << QStringLiteral("%1\n(%2)").arg(QLatin1String(column.title), QLatin1String(column.unit));
+    for (const Column& column : Columns())
+        headers << QStringLiteral("%1\n(%2)").arg(column.Title(), column.Unit());
     for (ScaleUpRule rule : AllScaleUpRules)
-        rows << Text(std::string(RuleName(rule)));
+        rows << Text(RuleName(rule));
     setHorizontalHeaderLabels(headers);
     setVerticalHeaderLabels(rows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,23 +64,26 @@ void ComparisonTable::Show(const Analysis& analysis, const MachineLimits& limits
     // One layout pass after all cells are set, not one per cell.
     setUpdatesEnabled(false);
     clearSpans();
+    const std::vector<Column> columns = Columns();
     const auto fill = [&](int row, const Machine& machine, const DerivedQuantities& q, Value residence,
                           const RuleAnalysis* rule) {
         for (int c = 0; c < ColumnCount; ++c) {
-            const Column& column = Columns[static_cast<std::size_t>(c)];
+            const Column& column = columns[static_cast<std::size_t>(c)];
             QTableWidgetItem* cell = item(row, c);
-            const Value value = column.value(machine, q, residence);
+            const Value value = column.quantity != nullptr ? column.quantity->value(machine, q) : residence;
             cell->setText(Text(ReadableNumber(value, separator)));
             cell->setData(ExactRole, value ? Text(ExactNumber(*value, separator)) : QString());
-            cell->setToolTip(value ? Text(ExactNumber(*value, separator)) + QStringLiteral(" ") + column.unit
+            cell->setToolTip(value ? Text(ExactNumber(*value, separator)) + QLatin1Char(' ') + column.Unit()
                                    : QStringLiteral("cannot be computed"));
-            const bool exceeded = rule != nullptr && column.limit && rule->limits.Has(*column.limit);
+            const Quantity* quantity = column.quantity;
+            const bool exceeded =
+                rule != nullptr && quantity != nullptr && quantity->limit && rule->limits.Has(*quantity->limit);
             cell->setData(Qt::ForegroundRole, exceeded ? QVariant(QColor(Qt::white)) : QVariant());
             cell->setData(Qt::BackgroundRole, exceeded ? QVariant(QColor(200, 0, 0)) : QVariant());
             if (exceeded)
                 cell->setToolTip(cell->toolTip() + QStringLiteral(": above the limit of ") +
-                                 Text(ExactNumber(*LimitValue(limits, *column.limit), separator)) +
-                                 QStringLiteral(" ") + column.unit);
+                                 Text(ExactNumber(*LimitValue(limits, *quantity->limit), separator)) +
+                                 QLatin1Char(' ') + column.Unit());
         }
     };
     fill(0, analysis.existing, analysis.existingQuantities, std::nullopt, nullptr);
@@ -134,8 +122,8 @@ QSize ComparisonTable::sizeHint() const {
 
 QString ComparisonTable::AsTabSeparated() const {
     QString text = QStringLiteral("Rule");
-    for (const Column& column : Columns)
-        text += QStringLiteral("\t%1 (%2)").arg(QLatin1String(column.title), QLatin1String(column.unit));
+    for (const Column& column : Columns())
+        text += QStringLiteral("\t%1 (%2)").arg(column.Title(), column.Unit());
     text += QLatin1Char('\n');
     for (int row = 0; row < rowCount(); ++row) {
         text += verticalHeaderItem(row)->text();

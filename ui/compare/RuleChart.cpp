@@ -23,23 +23,18 @@
 namespace quorvel::ui {
 namespace {
 
-struct ChartQuantity {
-    const char* name;
-    const char* unit;
-    std::optional<double> (*value)(const RuleAnalysis&);
-};
+// What the chart can show, by the outputs' own keys.
+constexpr std::array<std::string_view, 7> ChartKeys{
+    "output_kg_hr", "rpm", "power_kw", "torque_n_m", "shear_rate_1_s", "tip_speed_m_s", "specific_energy_kwh_kg"};
 
-// clang-format off
-const std::array<ChartQuantity, 7> Quantities{{
-    {"Output", "kg/hr",            [](const RuleAnalysis& r) -> std::optional<double> { return r.machine.output; }},
-    {"Screw speed", "rpm",         [](const RuleAnalysis& r) -> std::optional<double> { return r.machine.rpm; }},
-    {"Power", "kW",                [](const RuleAnalysis& r) -> std::optional<double> { return r.machine.power; }},
-    {"Torque", "N m",              [](const RuleAnalysis& r) { return r.quantities.torque; }},
-    {"Shear rate", "1/s",          [](const RuleAnalysis& r) { return r.quantities.shearRate; }},
-    {"Tip speed", "m/s",           [](const RuleAnalysis& r) { return r.quantities.tipSpeed; }},
-    {"Specific energy", "kWh/kg",  [](const RuleAnalysis& r) { return r.quantities.specificEnergy; }},
-}};
-// clang-format on
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "Screw speed (rpm)"
+QString Caption(const Quantity& quantity) {
+    QString name = Text(quantity.name);
+    name[0] = name[0].toUpper();
+    return QStringLiteral("%1 (%2)").arg(name, Text(quantity.unit));
+}
 
 // Distinct colours for six lines, readable on white and in grey print.
 const std::array<QColor, 6> RuleColours{QColor(0, 90, 181), QColor(220, 50, 32),  QColor(0, 150, 80),
@@ -50,16 +45,16 @@ QString Readable(double value, char separator) { return QString::fromStdString(R
 } // namespace
 
 RuleChart::RuleChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
-    Quantity = new QComboBox(this);
-    for (const ChartQuantity& q : Quantities)
-        Quantity->addItem(QStringLiteral("%1 (%2)").arg(QLatin1String(q.name), QLatin1String(q.unit)));
+    QuantityChoice = new QComboBox(this);
+    for (std::string_view key : ChartKeys)
+        QuantityChoice->addItem(Caption(QuantityOf(key)));
     RangeFrom = new QLineEdit(this);
     RangeTo = new QLineEdit(this);
     for (QLineEdit* edit : {RangeFrom, RangeTo})
         edit->setMaximumWidth(90);
 
     xAxis_ = new QLogValueAxis;
-    xAxis_->setTitleText(QStringLiteral("New screw diameter (cm)"));
+    xAxis_->setTitleText(QStringLiteral("New ") + Caption(QuantityOf("diameter_cm")).toLower());
     xAxis_->setLabelFormat(QStringLiteral("%g"));
     xAxis_->setMinorTickCount(8);
     yAxis_ = new QLogValueAxis;
@@ -80,10 +75,10 @@ RuleChart::RuleChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
                 QToolTip::hideText();
                 return;
             }
-            const ChartQuantity& q = Quantities[static_cast<std::size_t>(Quantity->currentIndex())];
+            const auto& quantity = QuantityOf(ChartKeys[static_cast<std::size_t>(QuantityChoice->currentIndex())]);
             QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2 %3 at %4 cm")
                                                    .arg(line->name(), Readable(point.y(), separator_),
-                                                        QLatin1String(q.unit), Readable(point.x(), separator_)));
+                                                        Text(quantity.unit), Readable(point.x(), separator_)));
         });
         series_[i] = line;
     }
@@ -110,7 +105,7 @@ RuleChart::RuleChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(QStringLiteral("Chart of"), this));
-    controls->addWidget(Quantity);
+    controls->addWidget(QuantityChoice);
     controls->addSpacing(12);
     controls->addWidget(new QLabel(QStringLiteral("Diameters from"), this));
     controls->addWidget(RangeFrom);
@@ -123,7 +118,7 @@ RuleChart::RuleChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     layout->addLayout(controls);
     layout->addWidget(View, 1);
 
-    connect(Quantity, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(QuantityChoice, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
     connect(RangeFrom, &QLineEdit::textChanged, this, [this] { Redraw(); });
     connect(RangeTo, &QLineEdit::textChanged, this, [this] { Redraw(); });
 }
@@ -162,8 +157,8 @@ void RuleChart::SetStale(bool stale) { View->setEnabled(!stale); }
 void RuleChart::Redraw() {
     if (!read_)
         return;
-    const ChartQuantity& quantity = Quantities[static_cast<std::size_t>(Quantity->currentIndex())];
-    yAxis_->setTitleText(QStringLiteral("%1 (%2)").arg(QLatin1String(quantity.name), QLatin1String(quantity.unit)));
+    const Quantity& quantity = QuantityOf(ChartKeys[static_cast<std::size_t>(QuantityChoice->currentIndex())]);
+    yAxis_->setTitleText(Caption(quantity));
     const auto bound = [this](const QLineEdit* edit, double fallback) {
         const auto typed = ReadInputNumber(edit->text().toStdString(), separator_);
         return edit->text().trimmed().isEmpty() || !typed ? fallback : *typed;
@@ -178,10 +173,11 @@ void RuleChart::Redraw() {
             const double diameter = k == Points - 1 ? to : from * std::exp(step * k);
             const Analysis analysis = AnalyseAtDiameter(*read_, diameter);
             for (std::size_t r = 0; r < points.size(); ++r) {
-                const auto value = analysis.rules[r].error.empty() ? quantity.value(analysis.rules[r]) : std::nullopt;
+                const RuleAnalysis& rule = analysis.rules[r];
+                const auto value = rule.error.empty() ? quantity.value(rule.machine, rule.quantities) : std::nullopt;
                 if (!value || !(*value > 0) || !std::isfinite(*value))
                     continue; // a log axis shows positive values only
-                points[r].append({diameter, *value});
+                points[r].append(QPointF(diameter, *value));
                 low = std::min(low, *value);
                 high = std::max(high, *value);
             }

@@ -30,7 +30,7 @@ public:
     void Show(const ReadAnalysis& read, double newDiameter, char decimalSeparator);
     void SetStale(bool stale);
 
-    QComboBox* Quantity;
+    QComboBox* QuantityChoice;
     QLineEdit* RangeFrom; // empty: the existing diameter
     QLineEdit* RangeTo;   // empty: four times the new diameter
     QChartView* View;

@@ -8,8 +8,8 @@ set -euo pipefail
 packages=(
   # build; the command line's option parser
   cmake g++ make pkg-config libcli11-dev
-  # engine tests and benchmarks; whole-process timing of the command line
-  libgtest-dev libbenchmark-dev hyperfine
+  # engine tests and benchmarks; a comma locale made for a test
+  libgtest-dev libbenchmark-dev locales
   # start-up measurement: waits for the map on X events
   libxcb1-dev
   # desktop application and its fonts (layout's Gothic; banner's serif,

@@ -263,15 +263,17 @@ ParseResult ParseArguments(std::span<const std::string_view> arguments) {
     app.allow_extras();
     AddOptions(app, Command::Report, options);
     app.add_option("-o", options.given[IndexOf(Input::ReportName)]); // normalised away; named for completeness
-    std::vector<CLI::App*> subcommands;
-    for (Command command : {Command::Compare, Command::Sweep}) {
-        CLI::App* sub = app.add_subcommand(std::string(command == Command::Compare ? CompareName : SweepName));
+    // Only the subcommand named, if any, gets its options: registering them
+    // all costs more than the whole calculation.
+    std::vector<CLI::App*> scopes{&app};
+    if (options.command != Command::Report) {
+        CLI::App* sub = app.add_subcommand(std::string(options.command == Command::Compare ? CompareName : SweepName));
         sub->set_help_flag();
         sub->allow_extras();
-        AddOptions(*sub, command, options);
-        subcommands.push_back(sub);
+        AddOptions(*sub, options.command, options);
+        scopes.push_back(sub);
     }
-    for (CLI::App* scope : {&app, subcommands[0], subcommands[1]})
+    for (CLI::App* scope : scopes)
         scope
             ->add_option_function<std::string>("--" + std::string(SeparatorOption),
                                                [&separator](const std::string& value) { separator = value; })

@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     const char* end = DefaultReportBytes + size;
     int flags = O_CREAT | O_TRUNC;
     while (start < end) {
-        const char* next = static_cast<const char*>(::memmem(start + 1, static_cast<size_t>(end - start - 1),
-                                                             "\r\n\r\n\r\n    [", 11));
+        const char* next = static_cast<const char*>(
+            ::memmem(start + 1, static_cast<size_t>(end - start - 1), "\r\n\r\n\r\n    [", 11));
         const char* cut = next != nullptr ? next + 2 : end;
         if (!WritePart(start, static_cast<size_t>(cut - start), flags))
             return 74;

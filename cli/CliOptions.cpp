@@ -66,6 +66,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
 std::optional<std::string> Normalise(std::span<const std::string_view> arguments, CliOptions& options,
                                      std::vector<std::string>& normalised) {
     Command context = Command::Report;
+    std::vector<std::string_view> known = ValueOptions(context);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -78,6 +79,7 @@ std::optional<std::string> Normalise(std::span<const std::string_view> arguments
         }
         if (const auto command = CommandNamed(argument); command && context == Command::Report) {
             context = *command;
+            known = ValueOptions(context);
             options.command = *command;
             normalised.emplace_back(argument);
             continue;
@@ -87,7 +89,6 @@ std::optional<std::string> Normalise(std::span<const std::string_view> arguments
             name = RowOf(Input::ReportName).option;
         else if (argument.starts_with("--") && argument.find('=') == std::string_view::npos)
             name = argument.substr(2);
-        const auto known = ValueOptions(context);
         if (name.empty() || std::find(known.begin(), known.end(), name) == known.end()) {
             normalised.emplace_back(argument);
             continue;

@@ -4,7 +4,7 @@
 // driven by typing, against the engine's own figures.
 #include "run/AnalysisCommands.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/ui/ModalWatcher.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/QuorvelApplication.h"
 #include "ui/TForm1.h"
 #include "ui/UiFonts.h"
@@ -39,9 +39,9 @@ class ComparisonWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDirectory> directory;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<test::ModalWatcher> watcher;
+    test::WindowFixture fixture;
+    std::unique_ptr<TForm1>& form = fixture.form;
+    std::unique_ptr<test::ModalWatcher>& watcher = fixture.watcher;
     RuleComparisonWindow* view = nullptr;
 
     // What the engine reads from the main window's texts now.
@@ -63,23 +63,14 @@ private slots:
     void initTestCase() { fonts::UseGothicAsApplicationFont(); }
 
     void init() {
-        directory = std::make_unique<test::TempDirectory>();
-        form = std::make_unique<TForm1>('.');
-        form->UseComparisonFactory(CreateDirectly);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        watcher = std::make_unique<test::ModalWatcher>();
+        QVERIFY(fixture.Open(CreateDirectly));
         form->Edit1->setFocus();
         QTest::keyClick(form->Edit1, Qt::Key_F2);
         view = static_cast<RuleComparisonWindow*>(form->Comparison());
         QVERIFY(view != nullptr);
     }
 
-    void cleanup() {
-        watcher.reset();
-        form.reset();
-        directory.reset();
-    }
+    void cleanup() { fixture.Close(); }
 
     void f2OpensOneWindowAndRaisesItAgain() {
         QVERIFY(view->isVisible());
